@@ -1,0 +1,32 @@
+// The game loop: each pass releases water from the source (or tests whether the flow
+// starts), runs three frames at the frame clock's cadence, then handles every pending
+// window event, and ends when QuitRequested is set.
+#pragma once
+
+#include <functional>
+
+// The window system's part of a pass: handle every pending event, in arrival order.
+using EventPumpFn = std::function<void()>;
+void SetEventPump(EventPumpFn fn);
+// Step 3 of a frame: repaint the game screen from the field and its overlay layers.
+using ScreenRepaintFn = std::function<void()>;
+void SetScreenRepaint(ScreenRepaintFn fn);
+
+class TSzal {
+ public:
+  // Runs passes until QuitRequested is set after a pass's event step.
+  void RunGameLoop();
+
+  // Tools and tests only: called after every frame; returning false ends the loop
+  // at once, even inside a pass. The game itself leaves it empty.
+  std::function<bool()> ContinueAfterFrame;
+
+  // One pass's water step: emission while FlowOn, else the flow-start test.
+  static void WaterStep();
+};
+
+// One game frame.
+void GameTick();
+
+// Step 3 of a frame, through the installed repaint.
+void RepaintGameScreen();

@@ -1,0 +1,10 @@
+// The game's one rounding rule: to nearest, exact halves to the even neighbour.
+// llrint follows the current rounding mode, which the game never changes from
+// round-to-nearest-even.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+inline int64_t RoundHalfEven(long double v) { return std::llrint(v); }
+inline int64_t RoundHalfEven(double v) { return std::llrint(v); }

@@ -1,0 +1,56 @@
+#include "platform/tick_counter.h"
+
+#include <chrono>
+#include <thread>
+
+namespace {
+int64_t MicrosNow() {
+  using namespace std::chrono;
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+TickSource* Installed = nullptr;
+}  // namespace
+
+RealTickSource::RealTickSource() : originMicros_(MicrosNow()), originTick_(0) {
+  // Start the counter where an uptime counter would be, so wrap handling is exercised
+  // the same way on every run length.
+  originTick_ = uint32_t(originMicros_ / 1000);
+}
+
+uint32_t RealTickSource::Now() { return uint32_t(originTick_ + uint64_t((MicrosNow() - originMicros_) / 1000)); }
+
+uint32_t RealTickSource::WaitForFrameChange(uint32_t last) {
+  for (;;) {
+    const int64_t elapsed = MicrosNow() - originMicros_;
+    const int64_t step = elapsed / 15625;
+    const uint32_t reading = uint32_t(originTick_ + FrameStepMillis(step));
+    if (reading != last) return reading;
+    // Sleep until the next step rather than spinning.
+    const int64_t nextMicros = (step + 1) * 15625;
+    std::this_thread::sleep_for(std::chrono::microseconds(nextMicros - elapsed));
+  }
+}
+
+uint32_t VirtualTickSource::Now() {
+  const int64_t k = frame_ < 0 ? 0 : frame_;
+  return uint32_t(uint64_t(start_) + FrameStepMillis(k) + extra_);
+}
+
+uint32_t VirtualTickSource::WaitForFrameChange(uint32_t last) {
+  // Each call begins the next frame; consecutive frames always differ by 15 or 16 ms,
+  // so the reading never equals the previous frame's.
+  do {
+    ++frame_;
+  } while (Now() == last);
+  return Now();
+}
+
+void SetTickSource(TickSource* source) { Installed = source; }
+
+TickSource& CurrentTickSource() {
+  static RealTickSource real;
+  return Installed ? *Installed : real;
+}
+
+uint32_t GetTickCount() { return CurrentTickSource().Now(); }

@@ -1,0 +1,25 @@
+// Water: one-pixel particles that fall with growing speed, drift sideways toward the
+// nearer drop when they rest, wear away light terrain and are collected on goal green.
+// A particle exists only as its record in Particles and one WaterColour pixel.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr int32_t NoDrop = 1000;  // a sideways scan that found no drop
+// The sideways scans stop at this fixed column: levels are laid out 400 pixels wide.
+inline constexpr int32_t ScanLimitColumn = 400;
+
+// Appends a particle at (x, y) with speed 0; the caller sets Active.
+void AddParticle(int32_t x, int32_t y);
+// One step of every particle emitted so far, in index order.
+void StepParticles();
+
+// The per-particle pieces of a step. The probes report "blocked"; each may erode the
+// light pixel it looks at, and the one below may collect the particle.
+bool ProbeBelow(int32_t i);
+bool ProbeRight(int32_t i);
+bool ProbeLeft(int32_t i);
+int32_t ScanRight(int32_t i);
+int32_t ScanLeft(int32_t i);
+void NudgeParticle(int32_t i);
+void FlowSideways(int32_t i);

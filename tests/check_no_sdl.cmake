@@ -1,0 +1,13 @@
+# Fails when a file of the simulation (src/world, src/levels) includes an SDL header.
+file(GLOB_RECURSE files ${ROOT}/src/world/* ${ROOT}/src/levels/*)
+set(offenders "")
+foreach(file ${files})
+  file(STRINGS ${file} hits REGEX "#[ \t]*include[ \t]*[<\"]SDL")
+  if(hits)
+    list(APPEND offenders ${file})
+  endif()
+endforeach()
+if(offenders)
+  message(FATAL_ERROR "SDL included by the simulation: ${offenders}")
+endif()
+message(STATUS "src/world and src/levels include no SDL header")
