@@ -8,6 +8,8 @@ std::string LevelFileFormat;
 std::vector<TToolSlot> ToolSlots;
 std::vector<TParticle> Particles;
 TForm1 Form1;
+Bitmap32 Field;
+Bitmap32 PanelBitmap;
 
 bool KeyUpHeld = false;
 bool KeyDownHeld = false;
@@ -34,6 +36,8 @@ void ResetGameState() {
   ToolSlots.clear();
   Particles.clear();
   Form1 = TForm1{};
+  Field = Bitmap32{};
+  PanelBitmap = Bitmap32{};
   KeyUpHeld = KeyDownHeld = KeyLeftHeld = KeyRightHeld = false;
   QuitRequested = FlowOn = Playing = CodeEntry = Digging = false;
   Initialised = MusicPlaying = false;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/short_string.h"
+#include "platform/bitmap32.h"
 
 using Tick = uint32_t;  // millisecond tick counter readings; elapsed = uint32_t(now - then)
 
@@ -99,6 +100,12 @@ extern std::string LevelFileFormat;
 extern std::vector<TToolSlot> ToolSlots;  // 1-based, at least ToolCount + 1 entries
 extern std::vector<TParticle> Particles;  // 1-based, ParticleCount + 1 entries
 extern TForm1 Form1;
+
+// The game bitmap: the world of a level (its rules are in world/field.h) and, between
+// levels, the canvas of the menu. Shown stretched over the game screen.
+extern Bitmap32 Field;
+// The 200 × 600 data-panel bitmap.
+extern Bitmap32 PanelBitmap;
 
 extern bool KeyUpHeld;
 extern bool KeyDownHeld;

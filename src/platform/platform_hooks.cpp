@@ -6,6 +6,9 @@ namespace {
 ErrorBoxFn ErrorBox;
 PictureLoaderFn PictureLoader;
 TextRendererFn TextRenderer;
+PointerShapeFn PointerShapeHandler;
+TPointerShape GamePointer = crArrow;
+RepaintFn MainWindowRepaint;
 }  // namespace
 
 std::string ErrorBoxText(const std::string& text) {
@@ -38,4 +41,19 @@ void SetTextRenderer(TextRendererFn fn) { TextRenderer = std::move(fn); }
 void RenderText(Bitmap32& target, int32_t x, int32_t y, const std::string& cp1250, int32_t pointSize) {
   // Without a font engine (unit tests of layout) text is simply not drawn.
   if (TextRenderer) TextRenderer(target, x, y, cp1250, pointSize);
+}
+
+void SetPointerShapeHandler(PointerShapeFn fn) { PointerShapeHandler = std::move(fn); }
+
+void SetGamePointer(TPointerShape shape) {
+  GamePointer = shape;
+  if (PointerShapeHandler) PointerShapeHandler(shape);
+}
+
+TPointerShape CurrentGamePointer() { return GamePointer; }
+
+void SetMainWindowRepaint(RepaintFn fn) { MainWindowRepaint = std::move(fn); }
+
+void RepaintMainWindow() {
+  if (MainWindowRepaint) MainWindowRepaint();
 }

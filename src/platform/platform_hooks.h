@@ -28,3 +28,15 @@ bool LoadPictureFile(const std::string& path, Bitmap32& into, std::string& error
 using TextRendererFn = std::function<void(Bitmap32& target, int32_t x, int32_t y, const std::string& cp1250, int32_t pointSize)>;
 void SetTextRenderer(TextRendererFn fn);
 void RenderText(Bitmap32& target, int32_t x, int32_t y, const std::string& cp1250, int32_t pointSize);
+
+// The mouse pointer over the game screen.
+enum TPointerShape : uint8_t { crArrow, crNone, crHandPoint };
+using PointerShapeFn = std::function<void(TPointerShape)>;
+void SetPointerShapeHandler(PointerShapeFn fn);
+void SetGamePointer(TPointerShape shape);
+TPointerShape CurrentGamePointer();
+
+// Asks the window to repaint itself now (a level start does, before play begins).
+using RepaintFn = std::function<void()>;
+void SetMainWindowRepaint(RepaintFn fn);
+void RepaintMainWindow();

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-Bitmap32 Field;
-
 void CopyImageBlock(const Bitmap32& image, TRect sourceRect, int32_t x, int32_t y) {
   // Copied pixel by pixel so the image's own draw mode does not matter.
   sourceRect.Left = std::max(sourceRect.Left, 0);

@@ -5,9 +5,8 @@
 
 #include <cstdint>
 
+#include "app/uvamo.h"
 #include "platform/bitmap32.h"
-
-extern Bitmap32 Field;
 
 inline constexpr int32_t EmptyColour = 16777215;  // white: the only free pixel for water
 inline constexpr int32_t WaterColour = 16711680;  // pure blue: a particle
