@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/core/game_loop.h"
+#include "app/uvamo.h"
+#include "platform/tick_counter.h"
+
+namespace {
+
+class GameLoopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGameState();
+    SetTickSource(&clock);
+  }
+  void TearDown() override {
+    SetTickSource(nullptr);
+    SetEventPump(nullptr);
+    SetScreenRepaint(nullptr);
+  }
+  VirtualTickSource clock{1000};
+};
+
+TEST_F(GameLoopTest, EmissionColumnsFollowIModThreeAndStopAtTheTotal) {
+  FlowOn = true;
+  PlayState.SourceX = 50;
+  PlayState.SourceY = 7;
+  CurrentLevel.FlowRate = 4;
+  CurrentLevel.ParticleTotal = 6;
+  TSzal::WaterStep();
+  TSzal::WaterStep();
+  TSzal::WaterStep();
+  ASSERT_EQ(PlayState.ParticleCount, 6);
+  const int32_t expectedX[] = {50, 51, 49, 50, 50, 51};
+  for (int i = 1; i <= 6; ++i) {
+    EXPECT_EQ(Particles[size_t(i)].X, expectedX[i - 1]) << i;
+    EXPECT_EQ(Particles[size_t(i)].Y, 7);
+    EXPECT_TRUE(Particles[size_t(i)].Active);
+    EXPECT_EQ(Particles[size_t(i)].Speed, 0.0L);
+  }
+}
+
+TEST_F(GameLoopTest, NoEmissionForZeroOrNegativeRateOrAFullCount) {
+  FlowOn = true;
+  CurrentLevel.ParticleTotal = 100;
+  for (int32_t rate : {0, -3}) {
+    CurrentLevel.FlowRate = rate;
+    TSzal::WaterStep();
+    EXPECT_EQ(PlayState.ParticleCount, 0);
+  }
+  CurrentLevel.FlowRate = 5;
+  CurrentLevel.ParticleTotal = -1;
+  TSzal::WaterStep();
+  EXPECT_EQ(PlayState.ParticleCount, 0);
+}
+
+TEST_F(GameLoopTest, FlowStartsWhenElapsedExceedsHoldTimePlusIntro) {
+  struct Case {
+    uint32_t startTick;
+    int32_t holdTime;
+    uint32_t elapsed;
+    bool flowOn;
+  } cases[] = {
+      {1000, 0, 7000, false},
+      {1000, 0, 7001, true},
+      {1000, 2000, 9000, false},
+      {1000, 2000, 9001, true},
+      {1000, -7001, 0, true},          // below −7000: the very first pass
+      {1000, -7000, 0, false},
+      {4294967000u, 0, 7001, true},    // the counter wraps between start and now
+      {4294967000u, 0, 6999, false},
+      {1000, 2147483647, 2147490647u, false},  // HoldTime + 7000 does not overflow
+      {1000, 2147483647, 2147490648u, true},
+  };
+  for (const Case& c : cases) {
+    VirtualTickSource at(c.startTick + c.elapsed);
+    SetTickSource(&at);
+    FlowOn = false;
+    PlayState.StartTick = c.startTick;
+    CurrentLevel.HoldTime = c.holdTime;
+    CurrentLevel.FlowRate = 3;
+    CurrentLevel.ParticleTotal = 10;
+    PlayState.ParticleCount = 0;
+    TSzal::WaterStep();
+    EXPECT_EQ(FlowOn, c.flowOn) << c.startTick << " " << c.holdTime << " " << c.elapsed;
+    EXPECT_EQ(PlayState.ParticleCount, 0) << "the pass that switches the flow on emits nothing";
+  }
+  SetTickSource(&clock);
+}
+
+TEST_F(GameLoopTest, PassRunsThreePacedFramesThenEventsThenTheQuitTest) {
+  std::vector<std::string> log;
+  SetScreenRepaint([&] { log.push_back("frame " + std::to_string(GetTickCount())); });
+  int passes = 0;
+  SetEventPump([&] {
+    log.push_back("events");
+    if (++passes == 2) QuitRequested = true;
+  });
+  TSzal loop;
+  loop.RunGameLoop();
+  const std::vector<std::string> expected = {
+      "frame 1000", "frame 1015", "frame 1031", "events",
+      "frame 1046", "frame 1062", "frame 1078", "events"};
+  EXPECT_EQ(log, expected);
+  EXPECT_EQ(PlayState.LastFrameTick, 1078u);
+}
+
+TEST_F(GameLoopTest, AFrameHookCanEndTheLoopInsideAPass) {
+  int frames = 0;
+  SetScreenRepaint([&] { ++frames; });
+  bool eventsHandled = false;
+  SetEventPump([&] { eventsHandled = true; });
+  TSzal loop;
+  loop.ContinueAfterFrame = [&] { return frames < 2; };
+  loop.RunGameLoop();
+  EXPECT_EQ(frames, 2);
+  EXPECT_FALSE(eventsHandled);
+}
+
+TEST_F(GameLoopTest, ElapsedTimesSurviveTheCounterWrappingDuringALevel) {
+  VirtualTickSource wrapping(4294967295u - 3000);
+  SetTickSource(&wrapping);
+  PlayState.StartTick = 4294967295u - 3000;
+  CurrentLevel.HoldTime = 0;
+  CurrentLevel.FlowRate = 1;
+  CurrentLevel.ParticleTotal = 1000;
+  int frames = 0;
+  TSzal loop;
+  loop.ContinueAfterFrame = [&] { return ++frames < 3 * 160; };  // 7.5 s of passes
+  loop.RunGameLoop();
+  EXPECT_TRUE(FlowOn);
+  // A pass's water step sees the tick of the frame before it: pass p (from 0) reads
+  // floor((3p − 1) × 15.625) ms, first past 7000 at p = 150. Passes 151 to 159 emit
+  // one particle each before the loop stops after 160 passes.
+  EXPECT_EQ(PlayState.ParticleCount, 9);
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "app/uvamo.h"
+
+namespace {
+
+TEST(ShortStringTest, AssignmentAndAppendKeepTheFirstTwelveCharacters) {
+  ShortString s = "ABCDEFGHIJKLM";
+  EXPECT_EQ(s.str(), "ABCDEFGHIJKL");
+  s = "ABCDEFGHIJ";
+  s += "XYZ";
+  EXPECT_EQ(s.str(), "ABCDEFGHIJXY");
+  s += 'Q';
+  EXPECT_EQ(s.str(), "ABCDEFGHIJXY");
+  s.PopBack();
+  s += 'Q';
+  EXPECT_EQ(s.str(), "ABCDEFGHIJXQ");
+  PlayState.TypedCode = "1234567890123";
+  EXPECT_EQ(PlayState.TypedCode.size(), 12u);
+  CurrentLevel.Code = PlayState.TypedCode;
+  EXPECT_EQ(CurrentLevel.Code, "123456789012");
+}
+
+TEST(GameStateTest, ResetPutsEverythingBackToProgramStart) {
+  PlayState.Collected = 5;
+  PlayState.TypedCode = "START";
+  CurrentLevel.LevelIndex = 3;
+  ToolCursor.X = 2.5L;
+  ToolCursor.FacingRight = true;
+  LevelCatalogue.resize(4);
+  ToolSlots.resize(3);
+  Particles.resize(10);
+  Form1.Volume = 44;
+  Field.SetSize(400, 400);
+  Playing = Digging = QuitRequested = Initialised = true;
+  PanelTextShown[2] = true;
+  SelectedTool = ToolCount = LastPanelTool = 2;
+
+  ResetGameState();
+
+  EXPECT_EQ(PlayState.Collected, 0);
+  EXPECT_TRUE(PlayState.TypedCode.empty());
+  EXPECT_EQ(CurrentLevel.LevelIndex, 0);
+  EXPECT_EQ(ToolCursor.X, 0.0L);
+  EXPECT_FALSE(ToolCursor.FacingRight);
+  EXPECT_TRUE(LevelCatalogue.empty());
+  EXPECT_TRUE(ToolSlots.empty());
+  EXPECT_TRUE(Particles.empty());
+  EXPECT_EQ(Form1.Volume, 0);
+  EXPECT_EQ(Field.Width, 0);
+  EXPECT_FALSE(Playing || Digging || QuitRequested || Initialised || PanelTextShown[2]);
+  EXPECT_EQ(SelectedTool + ToolCount + LastPanelTool, 0);
+}
+
+TEST(GameStateTest, RealValuedStateIsExtendedPrecision) {
+  // The cursor and the fall speed rely on the x87 80-bit format for their rounding.
+  static_assert(sizeof(ToolCursor.X) >= 10);
+  EXPECT_EQ(std::numeric_limits<long double>::digits, 64);
+}
+
+}  // namespace
