@@ -32,6 +32,8 @@ uint32_t RealTickSource::WaitForFrameChange(uint32_t last) {
   }
 }
 
+void RealTickSource::Sleep(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
 uint32_t VirtualTickSource::Now() {
   const int64_t k = frame_ < 0 ? 0 : frame_;
   return uint32_t(uint64_t(start_) + FrameStepMillis(k) + extra_);

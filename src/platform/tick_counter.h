@@ -13,6 +13,8 @@ class TickSource {
   // Blocks until the frame clock's reading differs from `last` and returns the new
   // reading, in the same milliseconds as Now().
   virtual uint32_t WaitForFrameChange(uint32_t last) = 0;
+  // Waits ms milliseconds (the shut-down's short pause).
+  virtual void Sleep(uint32_t ms) = 0;
 };
 
 // The real clock: steady_clock milliseconds; frames sleep until the next 15.625 ms step.
@@ -21,6 +23,7 @@ class RealTickSource final : public TickSource {
   RealTickSource();
   uint32_t Now() override;
   uint32_t WaitForFrameChange(uint32_t last) override;
+  void Sleep(uint32_t ms) override;
 
  private:
   int64_t originMicros_;
@@ -34,6 +37,7 @@ class VirtualTickSource final : public TickSource {
   explicit VirtualTickSource(uint32_t start) : start_(start) {}
   uint32_t Now() override;
   uint32_t WaitForFrameChange(uint32_t last) override;
+  void Sleep(uint32_t ms) override { Advance(ms); }
   // Frames begun so far.
   int64_t FramesBegun() const { return frame_ + 1; }
   // Moves the counter on by ms without beginning a frame (tests of elapsed times).

@@ -27,7 +27,7 @@ class AudioDevice {
   virtual void SetMute(int32_t channel, bool mute) = 0;
 };
 
-// The device the sound operations talk to; nullptr (the default) is a device that
-// never started, on which every call does nothing.
+// The device the sound operations talk to. Until InitSound has started it (and with
+// nullptr, the default) every sound operation does nothing.
 void SetAudioDevice(AudioDevice* device);
 AudioDevice* CurrentAudioDevice();

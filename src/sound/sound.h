@@ -1,5 +1,8 @@
-// Sound operations of the game over the audio device.
+// Sound operations of the game over the audio device: music that loops, an effect for
+// every tenth collected particle and one for reaching the goal.
 #pragma once
+
+#include <cstdint>
 
 #include "sound/audio_device.h"
 
@@ -7,8 +10,21 @@ extern SoundHandle MusicStream;
 extern SoundHandle CollectSample;
 extern SoundHandle GoalSample;
 
-// Collection effect with a random volume and pan (the particle step calls it after
-// every tenth collected particle).
+inline constexpr const char* MusicFile = "Hang/menu.ogg";
+inline constexpr const char* CollectSoundFile = "Hang/talal.wav";
+inline constexpr const char* GoalSoundFile = "Hang/drip.wav";
+
+// The device's master volume for a volume setting in percent: round(v / 100 × 255),
+// halves to even, kept to the device's 0..255.
+int32_t MasterVolumeOf(uint8_t volumePercent);
+
+// Starts the device, opens the three sounds and starts the music when sound is on.
+void InitSound();
+// Master volume and music on or off from the settings.
+void ApplySoundSetting();
+// Collection effect with a random volume and pan.
 void PlayCollectSound();
 // Goal effect, centred, at the volume setting.
 void PlayGoalSound();
+// Silences every channel at once.
+void MuteAllSound();

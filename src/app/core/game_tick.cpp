@@ -3,14 +3,11 @@
 #include "app/uvamo.h"
 #include "platform/tick_counter.h"
 #include "world/particles.h"
+#include "world/play_frame.h"
 
 namespace {
-// The play branch, in the order the tool cursor's rules give it.
-void PlayFrame() {
-  // Pointer shape over the game screen: set by the window layer (not yet built).
-  // Digger time-out, intro marker and tool-cursor update: added with the tools work.
-  StepParticles();
-}
+// The play branch: pointer, digger time-out, intro or cursor, then the water.
+void PlayFrame() { PlayBranch(); }
 
 // The menu screen: drawn into the field by the menu work (not yet built).
 void MenuFrame() {}

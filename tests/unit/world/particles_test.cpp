@@ -227,6 +227,7 @@ TEST_F(ParticlesTest, CollectionSoundsEveryTenthAndGoalAfterIt) {
   SetAudioDevice(&audio);
   Form1.SoundOn = true;
   Form1.Volume = 100;
+  InitSound();
   CollectSample = 7;
   GoalSample = 8;
   CurrentLevel.Goal = 30;

@@ -1,0 +1,91 @@
+#include "app/core/startup.h"
+
+#include <chrono>
+#include <exception>
+#include <memory>
+
+#include "app/core/window_hooks.h"
+#include "app/uvamo.h"
+#include "levels/level_catalogue.h"
+#include "platform/platform_hooks.h"
+#include "platform/random.h"
+#include "platform/tick_counter.h"
+#include "presentation/artwork_lists.h"
+#include "presentation/overlay_layers.h"
+#include "settings/settings_file.h"
+#include "sound/sound.h"
+
+namespace {
+SeedSourceFn SeedSource;
+std::unique_ptr<TSzal> Loop;
+
+uint32_t ClockSeed() {
+  const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+  return uint32_t(uint64_t(now) ^ (uint64_t(now) >> 32));
+}
+
+void RunStartup() {
+  RandSeed(SeedSource ? SeedSource() : ClockSeed());
+  PlayState.SourceX = 200;
+  PlayState.SourceY = 50;
+  LoadSettings();
+
+  // The game screen starts linear whatever the setting says; the settings dialog
+  // applies the setting once it has been shown.
+  Field.StretchFilter = sfLinear;
+  Field.SetSize(400, 400);
+  PanelBitmap.StretchFilter = sfLinear;
+  PanelBitmap.SetSize(200, 600);
+  const Bitmap32& background = ListImage(BitmapList, 11);
+  PanelBitmap.Width = background.Width;
+  PanelBitmap.Height = background.Height;
+  PanelBitmap.Pixels = background.Pixels;
+
+  LoadLevelCatalogue(CatalogueFileName);
+
+  PlayState.ParticleCount = 0;
+  CurrentLevel.FlowRate = 0;
+  CreateLayers();
+  KeyUpHeld = KeyDownHeld = KeyLeftHeld = KeyRightHeld = false;
+  QuitRequested = false;
+  FlowOn = true;
+  Playing = Digging = CodeEntry = false;
+  PlayState.TypedCode.Clear();
+  Loop = std::make_unique<TSzal>();
+  Initialised = true;
+}
+}  // namespace
+
+void SetSeedSource(SeedSourceFn fn) { SeedSource = std::move(fn); }
+
+TSzal* GameLoop() { return Loop.get(); }
+
+void FormActivate() {
+  if (Initialised) {
+    ApplySoundSetting();
+    return;
+  }
+  try {
+    RunStartup();
+  } catch (const std::exception& error) {
+    ShowErrorBox(error.what());
+  }
+}
+
+void FormClose() {
+  try {
+    SaveSettings();
+  } catch (const std::exception& error) {
+    ShowErrorBox(error.what());
+  }
+  MuteAllSound();
+  QuitRequested = true;
+  CurrentTickSource().Sleep(100);
+  TerminateApplication();
+}
+
+void EndGame() {
+  QuitRequested = true;
+  MuteAllSound();
+  CloseMainWindow();
+}

@@ -1,0 +1,22 @@
+// Reads the level catalogue (palyak.dat) into LevelCatalogue, LevelFileFormat and
+// CurrentLevel.LevelCount.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <string_view>
+
+// Far beyond any real catalogue; they only keep a broken file from asking for
+// unbounded memory (each tool line and each level is its own allocation).
+inline constexpr int32_t MaxLevelCount = 10000;
+inline constexpr int32_t MaxToolCount = 1000;
+
+// Throws InOutError (platform/text_file.h) when the file cannot be opened or its level
+// count is out of range (nothing changes then), or when a block is broken: the
+// catalogue then keeps its full size, LevelCount + 1 entries, with the levels and
+// fields read so far and zero entries after them.
+void LoadLevelCatalogue(const std::string& fileName);
+
+// The same from an open stream; sourceName names it in error messages.
+void LoadLevelCatalogue(std::istream& in, std::string_view sourceName);

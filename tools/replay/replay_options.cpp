@@ -1,0 +1,96 @@
+#include "replay_options.h"
+
+#include <charconv>
+#include <string_view>
+
+const char* const ReplayUsage =
+    "usage: vamo-replay [options] GAME_DIR\n"
+    "Runs the game headless in GAME_DIR on a virtual clock with scripted input and prints\n"
+    "the final state as one JSON object.\n"
+    "  --code CODE        after start-up, confirm CODE as the code box's Enter does\n"
+    "  --level N          after start-up, start catalogue entry N\n"
+    "  --script FILE      input events, one per line: FRAME ACTION [ARGS]; '#' starts a comment\n"
+    "                     ACTION: down KEY | up KEY | key KEY | type TEXT | move X Y | click | close\n"
+    "                     KEY: Up Down Left Right Space Enter Esc Backspace, a letter A-Z,\n"
+    "                     a digit 0-9, or a decimal key code of two or more digits\n"
+    "                     an event of frame f is handled in the event step of the pass in\n"
+    "                     which frame f ran (frames count from 0)\n"
+    "  --frames N         stop right after the N-th frame (default 6400)\n"
+    "  --until won|menu|quit   stop after the first frame in which that holds\n"
+    "  --seed S           seed of the random generator (default 1)\n"
+    "  --start-tick T     tick count at the first frame (default 1000)\n"
+    "  --field FILE.bmp   write the field as a 24-bit BMP when the run stops\n"
+    "  --screen FILE.png  write the game screen at 600 x 600 when the run stops\n";
+
+namespace {
+template <typename T>
+bool ParseNumber(std::string_view text, T& value) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && ptr == end && !text.empty();
+}
+}  // namespace
+
+bool ParseReplayOptions(int argc, const char* const* argv, ReplayOptions& options, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+      return true;
+    }
+    if (arg.rfind("--", 0) != 0) {
+      if (!options.gameDir.empty()) {
+        error = "more than one game folder given";
+        return false;
+      }
+      options.gameDir = std::string(arg);
+      continue;
+    }
+    if (i + 1 >= argc) {
+      error = "option " + std::string(arg) + " needs a value";
+      return false;
+    }
+    const std::string_view value = argv[++i];
+    bool ok = true;
+    if (arg == "--code") {
+      options.code = std::string(value);
+    } else if (arg == "--level") {
+      int32_t n = 0;
+      ok = ParseNumber(value, n);
+      options.level = n;
+    } else if (arg == "--script") {
+      options.scriptFile = std::string(value);
+    } else if (arg == "--frames") {
+      ok = ParseNumber(value, options.frames) && options.frames >= 0;
+    } else if (arg == "--until") {
+      if (value == "won") options.until = UntilCondition::Won;
+      else if (value == "menu") options.until = UntilCondition::Menu;
+      else if (value == "quit") options.until = UntilCondition::Quit;
+      else ok = false;
+    } else if (arg == "--seed") {
+      ok = ParseNumber(value, options.seed);
+    } else if (arg == "--start-tick") {
+      ok = ParseNumber(value, options.startTick);
+    } else if (arg == "--field") {
+      options.fieldFile = std::string(value);
+    } else if (arg == "--screen") {
+      options.screenFile = std::string(value);
+    } else {
+      error = "unknown option " + std::string(arg);
+      return false;
+    }
+    if (!ok) {
+      error = "bad value '" + std::string(value) + "' for " + std::string(arg);
+      return false;
+    }
+  }
+  if (options.gameDir.empty()) {
+    error = "no game folder given";
+    return false;
+  }
+  if (options.code && options.level) {
+    error = "--code and --level exclude each other";
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,27 @@
+// Command line of vamo-replay.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+enum class UntilCondition { None, Won, Menu, Quit };
+
+struct ReplayOptions {
+  std::string gameDir;
+  std::optional<std::string> code;
+  std::optional<int32_t> level;
+  std::string scriptFile;
+  int64_t frames = 6400;
+  UntilCondition until = UntilCondition::None;
+  uint32_t seed = 1;
+  uint32_t startTick = 1000;
+  std::string fieldFile;
+  std::string screenFile;
+  bool help = false;
+};
+
+// Fills options from argv; false with a message for a usage error.
+bool ParseReplayOptions(int argc, const char* const* argv, ReplayOptions& options, std::string& error);
+
+extern const char* const ReplayUsage;

@@ -1,0 +1,79 @@
+#include "replay_report.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "app/uvamo.h"
+#include "platform/sdl/cp1250_text.h"
+#include "presentation/overlay_layers.h"
+
+namespace {
+std::string JsonString(const std::string& utf8) {
+  std::string out = "\"";
+  for (unsigned char c : utf8) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += char(c);
+    } else if (c < 0x20) {
+      char buffer[8];
+      std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+      out += buffer;
+    } else {
+      out += char(c);
+    }
+  }
+  return out + "\"";
+}
+
+std::string Bool(bool b) { return b ? "true" : "false"; }
+
+std::string Float(float v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.9g", double(v));
+  return buffer;
+}
+}  // namespace
+
+std::string ExactDecimal(long double v) {
+  char buffer[64];
+  for (int digits = 1; digits <= 21; ++digits) {
+    std::snprintf(buffer, sizeof buffer, "%.*Lg", digits, v);
+    if (std::strtold(buffer, nullptr) == v) break;
+  }
+  return buffer;
+}
+
+std::string ReplayReportJson(int64_t frames, uint32_t tick) {
+  std::ostringstream o;
+  o << "{\"frames\":" << frames << ",\"tick\":" << tick << ",\"playing\":" << Bool(Playing)
+    << ",\"flowOn\":" << Bool(FlowOn) << ",\"levelIndex\":" << CurrentLevel.LevelIndex
+    << ",\"levelCount\":" << CurrentLevel.LevelCount
+    << ",\"code\":" << JsonString(Cp1250ToUtf8(CurrentLevel.Code.str()))
+    << ",\"text1\":" << JsonString(Cp1250ToUtf8(CurrentLevel.Text1))
+    << ",\"text2\":" << JsonString(Cp1250ToUtf8(CurrentLevel.Text2))
+    << ",\"text3\":" << JsonString(Cp1250ToUtf8(CurrentLevel.Text3))
+    << ",\"text4\":" << JsonString(Cp1250ToUtf8(CurrentLevel.Text4))
+    << ",\"flowRate\":" << CurrentLevel.FlowRate << ",\"holdTime\":" << CurrentLevel.HoldTime
+    << ",\"particleTotal\":" << CurrentLevel.ParticleTotal << ",\"goal\":" << CurrentLevel.Goal
+    << ",\"stageNumber\":" << CurrentLevel.StageNumber << ",\"levelNumber\":" << CurrentLevel.LevelNumber
+    << ",\"collected\":" << PlayState.Collected << ",\"particleCount\":" << PlayState.ParticleCount
+    << ",\"sourceX\":" << PlayState.SourceX << ",\"sourceY\":" << PlayState.SourceY
+    << ",\"cursor\":{\"x\":" << ExactDecimal(ToolCursor.X) << ",\"y\":" << ExactDecimal(ToolCursor.Y)
+    << ",\"vx\":" << ExactDecimal(ToolCursor.VX) << ",\"vy\":" << ExactDecimal(ToolCursor.VY)
+    << ",\"facingRight\":" << Bool(ToolCursor.FacingRight) << "}"
+    << ",\"digging\":" << Bool(Digging) << ",\"selectedTool\":" << SelectedTool
+    << ",\"toolCount\":" << ToolCount << ",\"codeEntry\":" << Bool(CodeEntry)
+    << ",\"typedCode\":" << JsonString(Cp1250ToUtf8(PlayState.TypedCode.str()))
+    << ",\"mouseX\":" << PlayState.MouseX << ",\"mouseY\":" << PlayState.MouseY
+    << ",\"quit\":" << Bool(QuitRequested) << ",\"layers\":[";
+  for (int n = 0; n < LayerCountOnScreen; ++n) {
+    const TBitmapLayer& layer = Layers[n];
+    const TLayerLocation& l = layer.Location;
+    o << (n ? "," : "") << "{\"visible\":" << Bool(layer.Visible)
+      << ",\"masterAlpha\":" << unsigned(layer.Image.MasterAlpha) << ",\"location\":[" << Float(l.Left) << ","
+      << Float(l.Top) << "," << Float(l.Right) << "," << Float(l.Bottom) << "]}";
+  }
+  o << "]}";
+  return o.str();
+}

@@ -1,0 +1,111 @@
+#include "replay_script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <sstream>
+
+#include "input/key_codes.h"
+
+namespace {
+bool ParseInt(const std::string& text, int64_t& value) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && ptr == end && !text.empty();
+}
+
+uint16_t KeyOfCharacter(char c) {
+  if (c >= 'a' && c <= 'z') return uint16_t(c - 'a' + 'A');
+  if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return uint16_t(c);
+  return 0;
+}
+}  // namespace
+
+uint16_t KeyCodeOfName(const std::string& name) {
+  static const struct {
+    const char* name;
+    uint16_t code;
+  } named[] = {{"Up", VK_UP}, {"Down", VK_DOWN}, {"Left", VK_LEFT}, {"Right", VK_RIGHT},
+               {"Space", VK_SPACE}, {"Enter", VK_RETURN}, {"Esc", VK_ESCAPE}, {"Backspace", VK_BACK}};
+  for (const auto& n : named)
+    if (name == n.name) return n.code;
+  if (name.size() == 1) return KeyOfCharacter(name[0]);
+  int64_t code = 0;
+  if (ParseInt(name, code) && code > 0 && code <= 0xFFFF) return uint16_t(code);
+  return 0;
+}
+
+bool ParseReplayScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error) {
+  std::istringstream lines(text);
+  std::string line;
+  int lineNumber = 0;
+  while (std::getline(lines, line)) {
+    ++lineNumber;
+    if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream words(line);
+    std::string frameText, action;
+    if (!(words >> frameText)) continue;  // blank or comment-only line
+    const std::string where = "script line " + std::to_string(lineNumber) + ": ";
+    ScriptEvent event;
+    if (!ParseInt(frameText, event.frame) || event.frame < 0) {
+      error = where + "bad frame number '" + frameText + "'";
+      return false;
+    }
+    if (!(words >> action)) {
+      error = where + "no action";
+      return false;
+    }
+    std::string argument;
+    if (action == "down" || action == "up" || action == "key") {
+      words >> argument;
+      event.key = KeyCodeOfName(argument);
+      if (event.key == 0) {
+        error = where + "unknown key '" + argument + "'";
+        return false;
+      }
+      event.kind = action == "down" ? ScriptEvent::Kind::KeyDown
+                   : action == "up" ? ScriptEvent::Kind::KeyUp
+                                    : ScriptEvent::Kind::Key;
+      events.push_back(event);
+    } else if (action == "type") {
+      words >> argument;
+      for (char c : argument) {
+        event.kind = ScriptEvent::Kind::Key;
+        event.key = KeyOfCharacter(c);
+        if (event.key == 0) {
+          error = where + "cannot type '" + std::string(1, c) + "'";
+          return false;
+        }
+        events.push_back(event);
+      }
+    } else if (action == "move") {
+      int64_t x = 0, y = 0;
+      std::string xs, ys;
+      if (!(words >> xs >> ys) || !ParseInt(xs, x) || !ParseInt(ys, y) || x < -100000 || x > 100000 ||
+          y < -100000 || y > 100000) {
+        error = where + "move needs two whole numbers X Y";
+        return false;
+      }
+      event.kind = ScriptEvent::Kind::Move;
+      event.x = int32_t(x);
+      event.y = int32_t(y);
+      events.push_back(event);
+    } else if (action == "click") {
+      event.kind = ScriptEvent::Kind::Click;
+      events.push_back(event);
+    } else if (action == "close") {
+      event.kind = ScriptEvent::Kind::Close;
+      events.push_back(event);
+    } else {
+      error = where + "unknown action '" + action + "'";
+      return false;
+    }
+    std::string extra;
+    if (words >> extra) {
+      error = where + "unexpected '" + extra + "'";
+      return false;
+    }
+  }
+  std::stable_sort(events.begin(), events.end(),
+                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+  return true;
+}
