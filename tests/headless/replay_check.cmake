@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Runs vamo-replay in a fresh copy of the test levels and checks what it prints.
 #   ARGS         replay arguments (the game folder is appended unless one is given)
 #   EXPECT       key=value pairs of top-level JSON members that must match
@@ -10,7 +11,7 @@ file(REMOVE_RECURSE ${WORK})
 file(COPY ${LEVELS}/ DESTINATION ${WORK}/game)
 
 function(run_replay args out_var)
-  string(REPLACE "@SCRIPTS@" "${SCRIPTS}" args "${args}")
+  string(REPLACE "%SCRIPTS%" "${SCRIPTS}" args "${args}")
   set(folder ${WORK}/game)
   foreach(a ${args})
     if(a MATCHES "^/nonexistent")

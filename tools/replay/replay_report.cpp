@@ -37,6 +37,10 @@ std::string Float(float v) {
 
 std::string ExactDecimal(long double v) {
   char buffer[64];
+  if (v == (long double)(int64_t)v && v > -1e18L && v < 1e18L) {
+    std::snprintf(buffer, sizeof buffer, "%lld", (long long)v);
+    return buffer;
+  }
   for (int digits = 1; digits <= 21; ++digits) {
     std::snprintf(buffer, sizeof buffer, "%.*Lg", digits, v);
     if (std::strtold(buffer, nullptr) == v) break;
