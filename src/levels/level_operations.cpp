@@ -1,0 +1,177 @@
+#include "levels/level_operations.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/uvamo.h"
+#include "levels/level_file_name.h"
+#include "platform/platform_hooks.h"
+#include "platform/tick_counter.h"
+#include "presentation/artwork_lists.h"
+#include "presentation/overlay_layers.h"
+#include "world/field.h"
+
+namespace {
+constexpr int PanelBackgroundImage = 11;
+
+// 0 when no entry has that code; the first match wins.
+int32_t FindLevelByCode(std::string_view code) {
+  const int32_t last = std::min<int64_t>(CurrentLevel.LevelCount, int64_t(LevelCatalogue.size()) - 1);
+  for (int32_t k = 1; k <= last; ++k) {
+    if (LevelCatalogue[size_t(k)].Code == code) return k;
+  }
+  return 0;
+}
+
+void TakeLevelValues(const TLevelEntry& e) {
+  CurrentLevel.Code = e.Code;
+  CurrentLevel.FlowRate = e.FlowRate;
+  CurrentLevel.HoldTime = e.HoldTime;
+  CurrentLevel.ParticleTotal = e.ParticleTotal;
+  CurrentLevel.Goal = e.Goal;
+  CurrentLevel.StageNumber = e.StageNumber;
+  CurrentLevel.LevelNumber = e.LevelNumber;
+  CurrentLevel.Text1 = e.Text1;
+  CurrentLevel.Text2 = e.Text2;
+  CurrentLevel.Text3 = e.Text3;
+  CurrentLevel.Text4 = e.Text4;
+}
+
+void BuildToolSlots(const TLevelEntry& e) {
+  // Only as many tools as the entry really lists; a negative count means none.
+  const int64_t listed = int64_t(e.ToolList.size()) - 1;
+  ToolCount = int32_t(std::clamp<int64_t>(e.ToolCount, 0, std::max<int64_t>(listed, 0)));
+  SelectedTool = ToolCount > 0 ? 1 : 0;
+  ToolSlots.assign(size_t(ToolCount) + 1, TToolSlot{});
+  for (int32_t j = 1; j <= ToolCount; ++j) {
+    const int32_t v = e.ToolList[size_t(j)];
+    // A negative value v is a tool of kind -v, taken as a byte (-1 is the digger).
+    ToolSlots[size_t(j)].Kind = v < 0 ? uint8_t(0u - uint32_t(v)) : 0;
+    ToolSlots[size_t(j)].Value = v;
+  }
+}
+
+// The field takes the picture's size and pixels; on failure it is left as it was.
+bool LoadLevelPicture(int32_t index) {
+  std::string name, error;
+  if (!FormatLevelFileName(LevelFileFormat, index, name, error)) {
+    ShowErrorBox(error);
+    return false;
+  }
+  Bitmap32 picture;
+  if (!LoadPictureFile(name, picture, error)) {
+    ShowErrorBox(error);
+    return false;
+  }
+  if (picture.Width <= 0 || picture.Height <= 0 ||
+      picture.Pixels.size() != size_t(picture.Width) * size_t(picture.Height)) {
+    ShowErrorBox("The picture " + name + " holds no image");
+    return false;
+  }
+  Field.Width = picture.Width;
+  Field.Height = picture.Height;
+  Field.Pixels = std::move(picture.Pixels);
+  return true;
+}
+
+void RestorePanelBackground() {
+  PanelBitmap = ListImage(BitmapList, PanelBackgroundImage);
+  PanelBitmap.StretchFilter = Form1.PanelFilter ? sfLinear : sfNearest;
+}
+
+void HideLayers(int count) {
+  for (int n = 0; n < count; ++n) Layers[n].Visible = false;
+}
+}  // namespace
+
+void StartLevel(std::string_view code) {
+  Playing = false;
+  CodeEntry = false;
+  CodeLayer.Visible = false;
+  FlowOn = false;
+  PlayState.Collected = 0;
+
+  int32_t index = CurrentLevel.LevelIndex;
+  bool found;
+  if (!code.empty()) {
+    index = FindLevelByCode(code);
+    found = index != 0;
+    if (found) CurrentLevel.LevelIndex = index;
+  } else {
+    // Only ever an index the game itself set; anything else cannot be read safely.
+    found = index >= 0 && size_t(index) < LevelCatalogue.size();
+  }
+  if (!found) {
+    CurrentLevel.Text1 = WrongCodeText;
+    LastPanelTool = 1;
+    return;
+  }
+
+  const TLevelEntry& e = LevelCatalogue[size_t(index)];
+  TakeLevelValues(e);
+  BuildToolSlots(e);
+  if (!LoadLevelPicture(index)) return;
+  FindSource();
+  ToolCursor.X = PlayState.SourceX;
+  ToolCursor.Y = PlayState.SourceY;
+  ToolCursor.VX = 0.0L;
+  ToolCursor.VY = 0.0L;
+  PlayState.ParticleCount = 0;
+  RepaintMainWindow();
+  RestorePanelBackground();
+  for (bool& shown : PanelTextShown) shown = false;
+  DrawLayer(0);
+  DrawLayer(1);
+  Playing = true;
+  PlayState.StartTick = GetTickCount();
+}
+
+void FindSource() {
+  for (int32_t x = 0; x < Field.Width; ++x) {
+    for (int32_t y = 0; y < Field.Height; ++y) {
+      if (ReadPixel(x, y) == SourceMarkerColour) {
+        PlayState.SourceX = x;
+        PlayState.SourceY = y;
+        WritePixel(x, y, EmptyColour);
+        return;
+      }
+    }
+  }
+}
+
+void RestartLevel() {
+  HideLayers(4);
+  StartLevel("");
+}
+
+void LeaveLevel() {
+  Playing = false;
+  SelectedTool = 0;
+  HideLayers(3);
+  CurrentLevel.Text1.clear();
+}
+
+void ContinueAfterWin() {
+  if (!Playing || PlayState.Collected < CurrentLevel.Goal) return;
+  if (int64_t(CurrentLevel.LevelIndex) + 1 <= CurrentLevel.LevelCount) {
+    CurrentLevel.LevelIndex += 1;
+    HideLayers(4);
+    StartLevel("");
+    return;
+  }
+  Playing = false;
+  HideLayers(4);
+  CurrentLevel.Code.Clear();
+  CurrentLevel.Text1.clear();
+  CurrentLevel.Text2.clear();
+  CurrentLevel.Text3.clear();
+  CurrentLevel.Text4.clear();
+  CurrentLevel.FlowRate = 0;
+  CurrentLevel.HoldTime = 0;
+  CurrentLevel.ParticleTotal = 0;
+  CurrentLevel.Goal = 0;
+  PlayState.ParticleCount = 0;
+  PlayState.Collected = 0;
+  ToolCount = 0;
+  SelectedTool = 0;
+}

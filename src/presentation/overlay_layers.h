@@ -1,0 +1,69 @@
+// The four overlay pictures that float above the game screen without touching the
+// field: the level/result card, the source marker or cursor halo, the stamp preview
+// and the code-entry box. This is the model only (image, location, visibility); the
+// window's compositor paints the visible ones over the stretched field, in index
+// order, each image stretched into its location and blended by alpha × master alpha.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/bitmap32.h"
+
+// A layer rectangle in control pixels of the game screen. The game stores only whole
+// numbers in it.
+struct TLayerLocation {
+  float Left = 0.0f;
+  float Top = 0.0f;
+  float Right = 0.0f;
+  float Bottom = 0.0f;
+};
+
+struct TBitmapLayer {
+  Bitmap32 Image;
+  TLayerLocation Location;
+  bool Visible = false;
+};
+
+inline constexpr int LayerCountOnScreen = 4;
+
+// Index 0 is painted first, index 3 on top.
+extern TBitmapLayer Layers[LayerCountOnScreen];
+inline TBitmapLayer& CardLayer = Layers[0];
+inline TBitmapLayer& MarkerLayer = Layers[1];
+inline TBitmapLayer& ToolLayer = Layers[2];
+inline TBitmapLayer& CodeLayer = Layers[3];
+
+// Whether CreateLayers has already made the four layers.
+extern bool LayersCreated;
+
+// Size of the game-screen control in control pixels; the window keeps these up to date
+// when it is resized.
+extern int32_t GameScreenWidth;
+extern int32_t GameScreenHeight;
+inline constexpr int32_t DesignScreenSize = 600;
+
+// Milliseconds of the level intro, during which the source marker blinks (7000
+// inclusive is still intro).
+inline constexpr uint32_t LevelIntroMillis = 7000;
+
+// Creates the four layers once (card, marker, an empty 100 × 50 tool image, code box),
+// all hidden. Later calls do nothing.
+void CreateLayers();
+// Puts the layers back to "not created" (tests, and a fresh start-up).
+void DestroyLayers();
+// Rebuilds layer n (0..3) from the game state, places it and shows it.
+void DrawLayer(int n);
+
+// Field coordinate → control coordinate: round(v × control / field), the product exact,
+// the quotient in floating point, halves to even. A field without size maps to 0.
+int32_t FieldToControl(int32_t v, int32_t controlSize, int32_t fieldSize);
+// A field rectangle mapped edge by edge with the current control and field sizes.
+TLayerLocation MapFieldRect(int32_t left, int32_t top, int32_t right, int32_t bottom);
+
+// The percentage of the level card: round(goal × 100 / total), 0 when total is 0.
+int64_t GoalPercent(int32_t goal, int32_t total);
+
+// Image n of a list, or an empty image when the list has no such entry (so a short or
+// unfilled list can never be read past its end).
+const Bitmap32& ListImage(const std::vector<Bitmap32>& list, int n);

@@ -1,0 +1,141 @@
+#include "world/tool_cursor.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "app/uvamo.h"
+#include "platform/rounding.h"
+#include "presentation/artwork_lists.h"
+#include "presentation/overlay_layers.h"
+#include "world/field.h"
+#include "world/tools.h"
+
+namespace {
+constexpr int CursorLeftImage = 0;
+constexpr int CursorRightImage = 1;
+constexpr int EraserImage = 2;
+constexpr TRect CursorBlock{0, 0, 5, 5};
+constexpr int64_t CursorSize = 5;
+
+constexpr long double Gravity = 0.01L;
+constexpr long double Thrust = 0.03L;
+constexpr long double Friction = 0.001L;
+
+int64_t Round(long double v) { return RoundHalfEven(v); }
+
+// Probe coordinates stay inside the 32-bit range; everything that far out is outside
+// the field anyway.
+int32_t Clamp32(int64_t v) {
+  return int32_t(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+void PaintCursorImage(int image) {
+  CopyImageBlock(ListImage(BitmapList, image), CursorBlock, Clamp32(Round(ToolCursor.X)), Clamp32(Round(ToolCursor.Y)));
+}
+
+// Moves `pos` by `delta` along one axis, probing the lines the square newly enters.
+// `passable(line)` tests one column (or row) at the other axis's fixed position.
+template <typename Passable>
+long double MoveAlong(long double pos, long double delta, Passable passable) {
+  const int64_t b = Round(pos);
+  const int64_t c = Round(pos + delta);
+  if (c > b) {
+    // From just beyond the old square up to just beyond the target square.
+    for (int64_t line = b + CursorSize; line <= c + CursorSize; ++line) {
+      if (!passable(Clamp32(line))) return static_cast<long double>(line - CursorSize);
+    }
+  } else if (c < b) {
+    for (int64_t line = b - 1; line >= c; --line) {
+      if (!passable(Clamp32(line))) return static_cast<long double>(line + 1);
+    }
+  }
+  return pos + delta;
+}
+
+// The velocity becomes the distance really moved, or 0 when the move was blocked at
+// once or snapped backwards.
+void TakeMovedDistance(long double& velocity, long double oldPos, long double newPos) {
+  const long double moved = newPos - oldPos;
+  if ((velocity < 0 && moved < 0) || (velocity > 0 && moved > 0)) {
+    velocity = moved;
+  } else {
+    velocity = 0.0L;
+  }
+}
+}  // namespace
+
+void ApplyFriction(long double& v) {
+  if (v > 0) {
+    v -= Friction;
+    if (v < 0) v = 0.0L;
+  } else {
+    v += Friction;
+    if (v > 0) v = 0.0L;
+  }
+}
+
+bool ColumnPassable(int32_t col, int32_t row) {
+  if (Digging && col >= 0 && col < Field.Width) return true;
+  for (int32_t k = 0; k < CursorSize; ++k) {
+    if (IsHard(ReadPixel(col, Clamp32(int64_t(row) + k)))) return false;
+  }
+  return true;
+}
+
+bool RowPassable(int32_t col, int32_t row) {
+  if (Digging && row >= 0 && row < Field.Height) return true;
+  for (int32_t k = 0; k < CursorSize; ++k) {
+    if (IsHard(ReadPixel(Clamp32(int64_t(col) + k), row))) return false;
+  }
+  return true;
+}
+
+long double MoveCursorX(long double dx) {
+  const int32_t row = Clamp32(Round(ToolCursor.Y));
+  return MoveAlong(ToolCursor.X, dx, [row](int32_t col) { return ColumnPassable(col, row); });
+}
+
+long double MoveCursorY(long double dy) {
+  const int32_t col = Clamp32(Round(ToolCursor.X));
+  return MoveAlong(ToolCursor.Y, dy, [col](int32_t row) { return RowPassable(col, row); });
+}
+
+void UpdateToolCursor() {
+  CardLayer.Visible = false;
+  MarkerLayer.Visible = false;
+  PaintCursorImage(EraserImage);
+
+  ToolCursor.VY += Gravity;
+  if (KeyUpHeld) {
+    ToolCursor.VY -= Thrust;
+  } else if (KeyDownHeld) {
+    ToolCursor.VY += Thrust;
+  } else {
+    ApplyFriction(ToolCursor.VY);
+  }
+  if (KeyLeftHeld) {
+    ToolCursor.FacingRight = false;
+    ToolCursor.VX -= Thrust;
+  } else if (KeyRightHeld) {
+    ToolCursor.FacingRight = true;
+    ToolCursor.VX += Thrust;
+  } else {
+    ApplyFriction(ToolCursor.VX);
+  }
+
+  const long double oldX = ToolCursor.X;
+  ToolCursor.X = MoveCursorX(ToolCursor.VX);
+  TakeMovedDistance(ToolCursor.VX, oldX, ToolCursor.X);
+  // The vertical move probes at the new X.
+  const long double oldY = ToolCursor.Y;
+  ToolCursor.Y = MoveCursorY(ToolCursor.VY);
+  TakeMovedDistance(ToolCursor.VY, oldY, ToolCursor.Y);
+
+  DrawLayer(1);
+  if (SelectedTool != 0 && size_t(SelectedTool) < ToolSlots.size() && ToolSlots[size_t(SelectedTool)].Kind == 0) {
+    DrawLayer(2);
+  }
+  if (Digging) Carve(DiggerInnerRadius, DiggerOuterRadius, ToolCursor.X, ToolCursor.Y);
+  PaintCursorImage(ToolCursor.FacingRight ? CursorRightImage : CursorLeftImage);
+  if (PlayState.Collected >= CurrentLevel.Goal) DrawLayer(0);
+}

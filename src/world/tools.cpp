@@ -1,0 +1,85 @@
+#include "world/tools.h"
+
+#include <cmath>
+
+#include "app/uvamo.h"
+#include "platform/rounding.h"
+#include "platform/tick_counter.h"
+#include "presentation/artwork_lists.h"
+#include "presentation/overlay_layers.h"
+#include "world/field.h"
+
+namespace {
+// Darkening at the disc's edge; it fades to 0 at the outer radius.
+constexpr long double RimDarkening = -50.0L;
+
+void PressStamp(int32_t value) {
+  // A value that names no stamp image draws nothing: the catalogue is a file.
+  if (!IsStampIndex(value)) return;
+  Bitmap32& image = EszkozList[size_t(value)];
+  image.DrawMode = dmBlend;
+  const int64_t cx = RoundHalfEven(ToolCursor.X), cy = RoundHalfEven(ToolCursor.Y);
+  const int64_t x = ToolCursor.FacingRight ? cx + 13 : cx - image.Width - 8;
+  const int64_t y = cy + 3 - image.Height / 2;
+  BlendImage(image, int32_t(x), int32_t(y));
+}
+
+void RemoveSelectedSlot() {
+  for (int32_t j = SelectedTool + 1; j <= ToolCount; ++j) ToolSlots[size_t(j) - 1] = ToolSlots[size_t(j)];
+  ToolCount -= 1;
+}
+}  // namespace
+
+void SelectNextTool() {
+  SelectedTool += 1;
+  ToolLayer.Visible = false;
+  if (SelectedTool > ToolCount) SelectedTool = 0;
+}
+
+void SelectPreviousTool() {
+  SelectedTool -= 1;
+  ToolLayer.Visible = false;
+  if (SelectedTool < 0) SelectedTool = ToolCount;
+}
+
+void UseSelectedTool() {
+  if (SelectedTool == 0) return;
+  // The selection always names a slot; refuse quietly should it ever not.
+  if (SelectedTool < 0 || SelectedTool > ToolCount || size_t(ToolCount) >= ToolSlots.size()) return;
+  const TToolSlot slot = ToolSlots[size_t(SelectedTool)];
+  if (slot.Kind == StampKind) {
+    PressStamp(slot.Value);
+  } else if (slot.Kind == DiggerKind) {
+    Digging = true;
+    PlayState.DigStartTick = GetTickCount();
+  }
+  RemoveSelectedSlot();
+  if (SelectedTool > ToolCount) SelectedTool = 0;
+  ToolLayer.Visible = false;
+}
+
+void DiggerTimeOut() {
+  if (Digging && uint32_t(GetTickCount() - PlayState.DigStartTick) > DiggerMillis) Digging = false;
+}
+
+void Carve(int32_t inner, int32_t outer, long double cx, long double cy) {
+  const int64_t x0 = RoundHalfEven(cx - outer), x1 = RoundHalfEven(cx + outer);
+  const int64_t y0 = RoundHalfEven(cy - outer), y1 = RoundHalfEven(cy + outer);
+  for (int64_t x = x0; x <= x1; ++x) {
+    if (x < 0 || x >= Field.Width) continue;
+    for (int64_t y = y0; y <= y1; ++y) {
+      if (y < 0 || y >= Field.Height) continue;
+      const int32_t v = ReadPixel(int32_t(x), int32_t(y));
+      if (v == EmptyColour) continue;
+      const long double dx = static_cast<long double>(x) - cx;
+      const long double dy = static_cast<long double>(y) - cy;
+      const long double d = std::sqrt(dx * dx + dy * dy);
+      if (d <= inner) {
+        WritePixel(int32_t(x), int32_t(y), EmptyColour);
+      } else if (d <= outer) {
+        const int64_t amount = RoundHalfEven((outer - d) * RimDarkening / (outer - inner));
+        WritePixel(int32_t(x), int32_t(y), ShiftBrightness(v, int32_t(amount)));
+      }
+    }
+  }
+}
