@@ -109,7 +109,20 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
 
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  if (!InitSdlPlatform(error) || !LoadArtwork(error)) return ReplayGameDirUnusable;
+  if (!InitSdlPlatform(error)) return ReplayGameDirUnusable;
+  // Fonts and libraries are closed again however the run ends.
+  // The hooks installed below point into this function's locals; they are all put
+  // back, and the SDL services closed, however the run ends.
+  struct RunGuard {
+    ~RunGuard() {
+      SetEventPump(nullptr);
+      SetErrorBox(nullptr);
+      SetSeedSource(nullptr);
+      SetTickSource(nullptr);
+      ShutdownSdlPlatform();
+    }
+  } guard;
+  if (!LoadArtwork(error)) return ReplayGameDirUnusable;
 
   std::vector<std::string> errorBoxes;
   SetErrorBox([&](const std::string& text) { errorBoxes.push_back(ErrorBoxText(text)); });
@@ -121,13 +134,11 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
   FormActivate();
   if (!Initialised) {
     error = "start-up failed in '" + options.gameDir + "': " + (errorBoxes.empty() ? "" : errorBoxes.back());
-    SetTickSource(nullptr);
     return ReplayGameDirUnusable;
   }
   if (options.level && (*options.level < 0 || *options.level > CurrentLevel.LevelCount)) {
     error = "--level " + std::to_string(*options.level) + " is not an entry of the catalogue (0.." +
             std::to_string(CurrentLevel.LevelCount) + ")";
-    SetTickSource(nullptr);
     return ReplayUsageError;
   }
   if (options.code) {
@@ -160,7 +171,5 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
     if (!SavePng(screen, screenFile, error)) return ReplayGameDirUnusable;
   }
   json = ReplayReportJson(framesRun, GetTickCount());
-  SetEventPump(nullptr);
-  SetTickSource(nullptr);
   return ReplayOk;
 }
