@@ -1,6 +1,7 @@
 // The two built-in image lists: 21 screen images and 12 stamps, indexed from 0.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "platform/bitmap32.h"
@@ -13,3 +14,29 @@ extern std::vector<Bitmap32> EszkozList;
 
 // True when v names an image of EszkozList (catalogue tool values come from a file).
 inline bool IsStampIndex(int v) { return v >= 0 && v < int(EszkozList.size()); }
+
+struct TImageSize {
+  int Width;
+  int Height;
+};
+
+// The size every list image must have; the game's layout is built on these.
+inline constexpr std::array<TImageSize, BitmapListSize> BitmapListSizes = {{
+    {6, 6}, {6, 6}, {6, 6},                                              // cursor left, right, eraser
+    {250, 40}, {250, 40}, {250, 40}, {250, 40}, {250, 40}, {250, 40},    // menu buttons, plain and lit
+    {250, 100},                                                          // title banner
+    {300, 200},                                                          // level card
+    {200, 600},                                                          // panel background
+    {30, 30},                                                            // source marker
+    {200, 50},                                                           // code-entry box
+    {21, 21},                                                            // cursor halo
+    {300, 200}, {300, 200}, {300, 200},                                  // level, stage, final cards
+    {21, 21},                                                            // digging halo
+    {165, 60},                                                           // digger icon
+    {10, 11},                                                            // menu bubble
+}};
+inline constexpr std::array<TImageSize, EszkozListSize> EszkozListSizes = {{
+    {100, 10}, {80, 80}, {50, 50}, {50, 35}, {24, 130}, {27, 28},
+    {45, 20}, {25, 60}, {30, 30}, {30, 30}, {30, 30}, {30, 30},
+}};
+inline constexpr TImageSize WindowIconSize = {32, 32};

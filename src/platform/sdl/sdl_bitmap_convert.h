@@ -1,0 +1,17 @@
+// Moving pixels between SDL surfaces and Bitmap32 (0xAARRGGBB) exactly.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/bitmap32.h"
+
+// Largest picture side we accept: far above any game picture, low enough that a
+// forged header cannot make us allocate gigabytes.
+inline constexpr int32_t MaxPictureSide = 16384;
+
+// Copies any surface into `into`; when forceOpaque, every alpha becomes 255.
+bool SurfaceToBitmap(SDL_Surface* surface, Bitmap32& into, bool forceOpaque, std::string& error);
+// A new ARGB8888 surface holding the bitmap's pixels (caller frees), or nullptr.
+SDL_Surface* BitmapToSurface(const Bitmap32& bitmap);
