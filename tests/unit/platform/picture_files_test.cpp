@@ -76,6 +76,27 @@ TEST(BmpLoaderTest, MissingAndBrokenFilesGiveAnErrorNamingTheFile) {
   }
 }
 
+TEST(BmpLoaderTest, AHeaderClaimingAHugePictureIsRefusedBeforeAnythingIsAllocated) {
+  // A 54-byte 24-bit header claiming 60000 x 60000 pixels (about 10 GiB), no pixels.
+  unsigned char header[54] = {'B', 'M'};
+  auto put = [&](int at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) header[at + i] = uint8_t(v >> (8 * i));
+  };
+  put(10, 54);
+  put(14, 40);
+  put(18, 60000);
+  put(22, 60000);
+  header[26] = 1;
+  header[28] = 24;
+  const std::string path = TempPath("huge.bmp");
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
+  Bitmap32 b;
+  std::string error;
+  EXPECT_FALSE(LoadBmpPicture(path, b, error));
+  EXPECT_NE(error.find("60000 x 60000"), std::string::npos) << error;
+  EXPECT_EQ(b.Width, 0);
+}
+
 TEST(SdlPlatformTest, InstallsTheBmpLoaderAsThePictureLoader) {
   std::string error;
   ASSERT_TRUE(InitSdlPlatform(error)) << error;
