@@ -17,7 +17,6 @@ void ComposeGameScreen(Bitmap32& screen) {
   field.DrawMode = fieldMode;
   for (const TBitmapLayer& layer : Layers) {
     if (!layer.Visible) continue;
-    const TLayerLocation& l = layer.Location;
-    StretchDraw(screen, TFloatRect{l.Left, l.Top, l.Right, l.Bottom}, layer.Image);
+    StretchDraw(screen, layer.Location, layer.Image);
   }
 }

@@ -9,15 +9,11 @@
 #include <vector>
 
 #include "platform/bitmap32.h"
+#include "platform/stretch_draw.h"
 
 // A layer rectangle in control pixels of the game screen. The game stores only whole
 // numbers in it.
-struct TLayerLocation {
-  float Left = 0.0f;
-  float Top = 0.0f;
-  float Right = 0.0f;
-  float Bottom = 0.0f;
-};
+using TLayerLocation = TFloatRect;
 
 struct TBitmapLayer {
   Bitmap32 Image;
