@@ -106,6 +106,14 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
     error = "cannot use game folder '" + options.gameDir + "': " + ec.message();
     return ReplayGameDirUnusable;
   }
+  // The game reads and writes its files relative to the working directory.
+  struct WorkingDirectoryGuard {
+    std::filesystem::path saved;
+    ~WorkingDirectoryGuard() {
+      std::error_code ignored;
+      std::filesystem::current_path(saved, ignored);
+    }
+  } workingDirectory{here};
 
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
