@@ -38,6 +38,16 @@ class ParticlesTest : public ::testing::Test {
     for (int32_t y = y0; y <= y1; ++y) WritePixel(x, y, v);
   }
   const TParticle& P(int32_t i) { return Particles[size_t(i)]; }
+  // n particles above a goal row, each in a one-pixel cell: all three sides blocked,
+  // so each is collected by its first probe and draws no random number.
+  void ParticlesInCellsOverGoal(int32_t n) {
+    HLine(0, 399, 300, GoalColour);
+    for (int32_t k = 0; k < n; ++k) {
+      WritePixel(9 + 2 * k, 299, Grey);
+      WritePixel(11 + 2 * k, 299, Grey);
+      Add(10 + 2 * k, 299);
+    }
+  }
 };
 
 TEST_F(ParticlesTest, SpeedReachesEachWholeStepAfterTheSpecifiedFallingFrames) {
@@ -231,20 +241,15 @@ TEST_F(ParticlesTest, CollectionSoundsEveryTenthAndGoalAfterIt) {
   CollectSample = 7;
   GoalSample = 8;
   CurrentLevel.Goal = 30;
-  HLine(0, 399, 300, GoalColour);
-  // 35 particles in one-pixel cells, each collected by its first probe.
-  for (int32_t k = 0; k < 35; ++k) {
-    WritePixel(9 + 2 * k, 299, Grey);
-    WritePixel(11 + 2 * k, 299, Grey);
-    Add(10 + 2 * k, 299);
-  }
+  ParticlesInCellsOverGoal(35);
   StepParticles();
   EXPECT_EQ(PlayState.Collected, 35);
   std::vector<std::string> plays;
   for (const std::string& c : audio.calls)
     if (c.rfind("PlaySound", 0) == 0) plays.push_back(c);
   EXPECT_EQ(plays, (std::vector<std::string>{"PlaySound 7", "PlaySound 7", "PlaySound 7", "PlaySound 8"}));
-  // Collected 30 and 35 are handled in order: goal right after the third collect sound.
+  // The 30th collection plays the collect sound, then the goal sound; the 31st to
+  // 35th play nothing.
   ASSERT_GE(audio.calls.size(), 2u);
   EXPECT_EQ(audio.calls.back(), "PlaySound 8");
   CollectSample = GoalSample = 0;
@@ -253,12 +258,7 @@ TEST_F(ParticlesTest, CollectionSoundsEveryTenthAndGoalAfterIt) {
 TEST_F(ParticlesTest, NoSoundMeansNoRandomDraws) {
   Form1.SoundOn = false;
   CurrentLevel.Goal = 10;
-  HLine(0, 399, 300, GoalColour);
-  for (int32_t k = 0; k < 10; ++k) {
-    WritePixel(9 + 2 * k, 299, Grey);
-    WritePixel(11 + 2 * k, 299, Grey);
-    Add(10 + 2 * k, 299);
-  }
+  ParticlesInCellsOverGoal(10);
   RandSeed(99);
   StepParticles();  // every particle is collected by its first probe: no draws at all
   EXPECT_EQ(PlayState.Collected, 10);

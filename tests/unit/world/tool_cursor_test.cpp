@@ -59,7 +59,7 @@ TEST_F(ToolCursorTest, VerticalMovesProbeRowsAtTheCursorsColumn) {
 }
 
 TEST_F(ToolCursorTest, VelocityBecomesTheDistanceReallyMoved) {
-  // Right held: 2.72 + 0.03 reaches about 2.75, the spec'd worked case of the move.
+  // Right held: 2.72 + 0.03 reaches about 2.75, the worked case of a free move.
   HardColumn(18);
   PlaceCursor(10, 50, 2.72L);
   KeyRightHeld = true;
