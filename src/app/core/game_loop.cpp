@@ -19,10 +19,11 @@ void TSzal::WaterStep() {
   if (FlowOn) {
     const int32_t n = CurrentLevel.FlowRate;
     for (int32_t i = 1; i <= n; ++i) {
-      if (PlayState.ParticleCount < CurrentLevel.ParticleTotal) {
-        AddParticle(PlayState.SourceX - 1 + (i % 3), PlayState.SourceY);
-        Particles[size_t(PlayState.ParticleCount)].Active = true;
-      }
+      // The count only grows, so once the total is reached no later i adds one; the
+      // loop stops there rather than running on through a huge flow rate.
+      if (PlayState.ParticleCount >= CurrentLevel.ParticleTotal) break;
+      AddParticle(PlayState.SourceX - 1 + (i % 3), PlayState.SourceY);
+      Particles[size_t(PlayState.ParticleCount)].Active = true;
     }
     return;
   }

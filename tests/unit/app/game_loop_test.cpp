@@ -53,6 +53,11 @@ TEST_F(GameLoopTest, NoEmissionForZeroOrNegativeRateOrAFullCount) {
   CurrentLevel.ParticleTotal = -1;
   TSzal::WaterStep();
   EXPECT_EQ(PlayState.ParticleCount, 0);
+  // The largest flow rate still ends its pass at once when the total is reached.
+  CurrentLevel.FlowRate = 2147483647;
+  CurrentLevel.ParticleTotal = 7;
+  TSzal::WaterStep();
+  EXPECT_EQ(PlayState.ParticleCount, 7);
 }
 
 TEST_F(GameLoopTest, FlowStartsWhenElapsedExceedsHoldTimePlusIntro) {

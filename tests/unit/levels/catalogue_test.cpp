@@ -166,6 +166,8 @@ TEST_F(CatalogueTest, BrokenFilesStopWithAClearMessage) {
        "Invalid tool count 1679616 in level 1", 1},
       {"just past the tool limit", "C\nf\n1\n2\n\n\n\n\nC\nC\nC\nC\nC\nC\nZK\n",
        "Invalid tool count 1001 in level 1", 1},
+      {"just past the particle limit", "C\nf\n1\n2\n\n\n\n\nC\nC\nBLBK\n", "Invalid particle total 1000001 in level 1",
+       1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
