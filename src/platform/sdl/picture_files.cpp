@@ -32,9 +32,9 @@ bool BmpHeaderSizeAcceptable(const std::string& path, std::string& reason) {
     width = LittleEndian(header + 18, 4);
     height = std::llabs(LittleEndian(header + 22, 4));
   }
-  if (width <= MaxPictureSide && height <= MaxPictureSide) return true;
+  if (width <= MaxLevelPictureSide && height <= MaxLevelPictureSide) return true;
   reason = "the picture claims " + std::to_string(width) + " x " + std::to_string(height) +
-           " pixels; at most " + std::to_string(MaxPictureSide) + " x " + std::to_string(MaxPictureSide) +
+           " pixels; at most " + std::to_string(MaxLevelPictureSide) + " x " + std::to_string(MaxLevelPictureSide) +
            " are accepted";
   return false;
 }

@@ -7,9 +7,12 @@
 
 #include "platform/bitmap32.h"
 
-// Largest picture side we accept: ten times a level picture, low enough that a
-// forged header cannot make us allocate more than 64 MiB.
-inline constexpr int32_t MaxPictureSide = 4096;
+// Largest surface side we convert: far above any picture or rendered text line, low
+// enough that nothing can make us allocate gigabytes.
+inline constexpr int32_t MaxPictureSide = 16384;
+// Largest level picture side: ten times a level picture, so a forged header cannot
+// make the reader allocate more than 64 MiB.
+inline constexpr int32_t MaxLevelPictureSide = 4096;
 
 // Copies any surface into `into`; when forceOpaque, every alpha becomes 255.
 bool SurfaceToBitmap(SDL_Surface* surface, Bitmap32& into, bool forceOpaque, std::string& error);
