@@ -6,7 +6,7 @@
 # final state is printed as JSON and the game screen is written to build/play/screen.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/install-deps.sh
+./scripts/install-deps.sh  # apt-get installs whatever Debian package is missing
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)"

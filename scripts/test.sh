@@ -3,7 +3,7 @@
 # file readers, then every test again under ASan + UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/install-deps.sh
+./scripts/install-deps.sh  # apt-get installs whatever Debian package is missing
 
 jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
