@@ -34,12 +34,9 @@ void RunStartup() {
   // applies the setting once it has been shown.
   Field.StretchFilter = sfLinear;
   Field.SetSize(400, 400);
+  // The panel starts as a copy of its 200 × 600 background, shown linear.
+  PanelBitmap = ListImage(BitmapList, 11);
   PanelBitmap.StretchFilter = sfLinear;
-  PanelBitmap.SetSize(200, 600);
-  const Bitmap32& background = ListImage(BitmapList, 11);
-  PanelBitmap.Width = background.Width;
-  PanelBitmap.Height = background.Height;
-  PanelBitmap.Pixels = background.Pixels;
 
   LoadLevelCatalogue(CatalogueFileName);
 
