@@ -6,6 +6,7 @@ namespace {
 WindowActionFn CloseWindow;
 WindowActionFn SettingsDialog;
 WindowActionFn Terminate;
+WindowActionFn PanelRepaint;
 }  // namespace
 
 void SetCloseMainWindow(WindowActionFn fn) { CloseWindow = std::move(fn); }
@@ -28,4 +29,10 @@ void SetTerminateApplication(WindowActionFn fn) { Terminate = std::move(fn); }
 
 void TerminateApplication() {
   if (Terminate) Terminate();
+}
+
+void SetPanelRepaint(WindowActionFn fn) { PanelRepaint = std::move(fn); }
+
+void RepaintPanel() {
+  if (PanelRepaint) PanelRepaint();
 }

@@ -17,3 +17,7 @@ void ShowSettingsDialog();
 // Telling the application to terminate once the loop has ended.
 void SetTerminateApplication(WindowActionFn fn);
 void TerminateApplication();
+
+// The data panel was redrawn in this frame: the window uploads the panel bitmap again.
+void SetPanelRepaint(WindowActionFn fn);
+void RepaintPanel();
