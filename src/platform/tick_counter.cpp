@@ -34,17 +34,21 @@ uint32_t RealTickSource::WaitForFrameChange(uint32_t last) {
 
 void RealTickSource::Sleep(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
+int64_t FrameSteps::StepOf(int64_t frame, int64_t previousStep) const {
+  const auto late = late_.find(frame);
+  return late != late_.end() ? late->second : previousStep + 1;
+}
+
 uint32_t VirtualTickSource::Now() {
-  const int64_t k = frame_ < 0 ? 0 : frame_;
+  const int64_t k = step_ < 0 ? 0 : step_;
   return uint32_t(uint64_t(start_) + FrameStepMillis(k) + extra_);
 }
 
 uint32_t VirtualTickSource::WaitForFrameChange(uint32_t last) {
-  // Each call begins the next frame; consecutive frames always differ by 15 or 16 ms,
-  // so the reading never equals the previous frame's.
-  do {
-    ++frame_;
-  } while (Now() == last);
+  // Each call begins the next frame; consecutive steps always differ by 15 or 16 ms,
+  // so the reading equals `last` only before the first frame (a start tick of 0).
+  step_ = steps_.StepOf(framesBegun_++, step_);
+  while (Now() == last) ++step_;
   return Now();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 class TickSource {
  public:
@@ -30,8 +31,23 @@ class RealTickSource final : public TickSource {
   uint32_t originTick_;
 };
 
-// A virtual clock: frame k begins at start + floor(k × 15.625) ms. Before the first
-// frame the counter reads `start`; during frame k it reads that frame's start.
+// The frames of a session that did not begin one step after the previous frame (the
+// machine was busy), by frame index. Every other frame begins one step after the
+// previous one; frame 0 at step 0.
+class FrameSteps {
+ public:
+  void Set(int64_t frame, int64_t step) { late_[frame] = step; }
+  // The step at which `frame` begins when the previous frame began at `previousStep`.
+  int64_t StepOf(int64_t frame, int64_t previousStep) const;
+  const std::map<int64_t, int64_t>& Late() const { return late_; }
+
+ private:
+  std::map<int64_t, int64_t> late_;
+};
+
+// A virtual clock: frame k begins at step k, that is start + floor(k × 15.625) ms,
+// unless a schedule of late frames says otherwise. Before the first frame the counter
+// reads `start`; during frame k it reads that frame's start.
 class VirtualTickSource final : public TickSource {
  public:
   explicit VirtualTickSource(uint32_t start) : start_(start) {}
@@ -39,13 +55,17 @@ class VirtualTickSource final : public TickSource {
   uint32_t WaitForFrameChange(uint32_t last) override;
   void Sleep(uint32_t ms) override { Advance(ms); }
   // Frames begun so far.
-  int64_t FramesBegun() const { return frame_ + 1; }
+  int64_t FramesBegun() const { return framesBegun_; }
   // Moves the counter on by ms without beginning a frame (tests of elapsed times).
   void Advance(uint32_t ms) { extra_ += ms; }
+  // The frames that begin late, as recorded from a session in the window.
+  void FollowSteps(FrameSteps steps) { steps_ = std::move(steps); }
 
  private:
   uint32_t start_;
-  int64_t frame_ = -1;
+  FrameSteps steps_;
+  int64_t step_ = -1;
+  int64_t framesBegun_ = 0;
   uint64_t extra_ = 0;
 };
 
@@ -55,3 +75,5 @@ uint32_t GetTickCount();
 
 // Milliseconds at which frame step k begins, relative to the clock's origin.
 inline uint64_t FrameStepMillis(int64_t k) { return uint64_t(k) * 15625u / 1000u; }
+// Microseconds of one step of the frame clock (64 steps a second).
+inline constexpr int64_t FrameStepMicros = 15625;

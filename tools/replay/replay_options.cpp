@@ -11,10 +11,15 @@ const char* const ReplayUsage =
     "  --level N          after start-up, start catalogue entry N\n"
     "  --script FILE      input events, one per line: FRAME ACTION [ARGS]; '#' starts a comment\n"
     "                     ACTION: down KEY | up KEY | key KEY | type TEXT | move X Y | click | close\n"
+    "                     | activate | step S (frame FRAME began at clock step S: it began late)\n"
     "                     KEY: Up Down Left Right Space Enter Esc Backspace, a letter A-Z,\n"
     "                     a digit 0-9, or a decimal key code of two or more digits\n"
     "                     an event of frame f is handled in the event step of the pass in\n"
     "                     which frame f ran (frames count from 0)\n"
+    "                     a recording (vamo --record) also has the lines 'seed S', 'start-tick T'\n"
+    "                     and 'frames N'; they stand where --seed, --start-tick and --frames\n"
+    "                     are not given, and 'frames N' runs on through the event step after\n"
+    "                     frame N, where the session ended (see docs/recording.md)\n"
     "  --frames N         stop right after the N-th frame (default 6400)\n"
     "  --until won|menu|quit   stop after the first frame in which that holds\n"
     "  --seed S           seed of the random generator (default 1)\n"
@@ -62,6 +67,7 @@ bool ParseReplayOptions(int argc, const char* const* argv, ReplayOptions& option
       options.scriptFile = std::string(value);
     } else if (arg == "--frames") {
       ok = ParseNumber(value, options.frames) && options.frames >= 0;
+      options.framesGiven = true;
     } else if (arg == "--until") {
       if (value == "won") options.until = UntilCondition::Won;
       else if (value == "menu") options.until = UntilCondition::Menu;
@@ -69,8 +75,10 @@ bool ParseReplayOptions(int argc, const char* const* argv, ReplayOptions& option
       else ok = false;
     } else if (arg == "--seed") {
       ok = ParseNumber(value, options.seed);
+      options.seedGiven = true;
     } else if (arg == "--start-tick") {
       ok = ParseNumber(value, options.startTick);
+      options.startTickGiven = true;
     } else if (arg == "--field") {
       options.fieldFile = std::string(value);
     } else if (arg == "--screen") {

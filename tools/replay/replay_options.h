@@ -16,6 +16,8 @@ struct ReplayOptions {
   UntilCondition until = UntilCondition::None;
   uint32_t seed = 1;
   uint32_t startTick = 1000;
+  // Whether the command line gave them (a recorded script's own values stand otherwise).
+  bool framesGiven = false, seedGiven = false, startTickGiven = false;
   std::string fieldFile;
   std::string screenFile;
   bool help = false;

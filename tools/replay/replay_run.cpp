@@ -22,7 +22,9 @@
 #include "presentation/game_screen.h"
 #include "presentation/overlay_layers.h"
 #include "replay_report.h"
+#include "recorded_script.h"
 #include "replay_script.h"
+#include "script_dispatch.h"
 
 namespace {
 
@@ -33,40 +35,6 @@ bool ReadWholeFile(const std::string& path, std::string& text) {
   buffer << in.rdbuf();
   text = buffer.str();
   return bool(in) || in.eof();
-}
-
-// The control pixel that the pointer handler maps back onto field pixel v.
-int32_t ControlPixelFor(int32_t v, int32_t fieldSize, int32_t controlSize) {
-  if (fieldSize <= 0) return 0;
-  const int64_t guess = int64_t(v) * controlSize / fieldSize;
-  for (int64_t c = guess - 2; c <= guess + 2; ++c)
-    if (ControlToField(int32_t(c), fieldSize, controlSize) == v) return int32_t(c);
-  return int32_t(guess);
-}
-
-void Dispatch(const ScriptEvent& event) {
-  switch (event.kind) {
-    case ScriptEvent::Kind::KeyDown:
-      FormKeyDown(event.key);
-      break;
-    case ScriptEvent::Kind::KeyUp:
-      FormKeyUp(event.key);
-      break;
-    case ScriptEvent::Kind::Key:
-      FormKeyDown(event.key);
-      FormKeyUp(event.key);
-      break;
-    case ScriptEvent::Kind::Move:
-      kepMouseMove(ControlPixelFor(event.x, Field.Width, GameScreenWidth),
-                   ControlPixelFor(event.y, Field.Height, GameScreenHeight));
-      break;
-    case ScriptEvent::Kind::Click:
-      kepMouseDown();
-      break;
-    case ScriptEvent::Kind::Close:
-      CloseMainWindow();
-      break;
-  }
 }
 
 bool UntilHolds(UntilCondition until) {
@@ -86,15 +54,20 @@ bool UntilHolds(UntilCondition until) {
 }  // namespace
 
 int RunReplay(const ReplayOptions& options, std::string& json, std::string& error) {
-  std::vector<ScriptEvent> events;
+  RecordedScript script;
   if (!options.scriptFile.empty()) {
     std::string text;
     if (!ReadWholeFile(options.scriptFile, text)) {
       error = "cannot read script '" + options.scriptFile + "'";
       return ReplayUsageError;
     }
-    if (!ParseReplayScript(text, events, error)) return ReplayUsageError;
+    if (!ParseRecordedScript(text, script, error)) return ReplayUsageError;
   }
+  const std::vector<ScriptEvent>& events = script.events;
+  // A recording's own seed, start tick and length stand where the options are silent.
+  const uint32_t seed = options.seedGiven ? options.seed : script.seed.value_or(options.seed);
+  const uint32_t startTick = options.startTickGiven ? options.startTick : script.startTick.value_or(options.startTick);
+  const int64_t frameLimit = options.framesGiven || !script.frames ? options.frames : *script.frames + 1;
   const std::filesystem::path here = std::filesystem::current_path();
   auto absolute = [&](const std::string& file) { return file.empty() ? file : (here / file).string(); };
   const std::string fieldFile = absolute(options.fieldFile);
@@ -134,9 +107,10 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
 
   std::vector<std::string> errorBoxes;
   SetErrorBox([&](const std::string& text) { errorBoxes.push_back(ErrorBoxText(text)); });
-  VirtualTickSource clock(options.startTick);
+  VirtualTickSource clock(startTick);
+  clock.FollowSteps(script.steps);
   SetTickSource(&clock);
-  SetSeedSource([&] { return options.seed; });
+  SetSeedSource([&] { return seed; });
   GameScreenWidth = GameScreenHeight = DesignScreenSize;
 
   FormActivate();
@@ -160,13 +134,13 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
   int64_t framesRun = 0;
   size_t nextEvent = 0;
   SetEventPump([&] {
-    while (nextEvent < events.size() && events[nextEvent].frame < framesRun) Dispatch(events[nextEvent++]);
+    while (nextEvent < events.size() && events[nextEvent].frame < framesRun) DispatchScriptEvent(events[nextEvent++]);
   });
-  if (options.frames > 0) {
+  if (frameLimit > 0) {
     TSzal& loop = *GameLoop();
     loop.ContinueAfterFrame = [&] {
       ++framesRun;
-      return framesRun < options.frames && !UntilHolds(options.until);
+      return framesRun < frameLimit && !UntilHolds(options.until);
     };
     loop.RunGameLoop();
   }

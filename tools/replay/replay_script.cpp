@@ -95,6 +95,9 @@ bool ParseReplayScript(const std::string& text, std::vector<ScriptEvent>& events
     } else if (action == "close") {
       event.kind = ScriptEvent::Kind::Close;
       events.push_back(event);
+    } else if (action == "activate") {
+      event.kind = ScriptEvent::Kind::Activate;
+      events.push_back(event);
     } else {
       error = where + "unknown action '" + action + "'";
       return false;

@@ -1,0 +1,41 @@
+#include "app/session/session_player.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "app/core/startup.h"
+#include "input/key_codes.h"
+#include "replay_options.h"
+#include "script_dispatch.h"
+
+bool SessionPlayer::Load(const std::string& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  if (in) text << in.rdbuf();
+  if (!in || in.bad()) {
+    error = "cannot read the recording '" + path + "'";
+    return false;
+  }
+  script_ = RecordedScript{};
+  next_ = 0;
+  if (!ParseRecordedScript(text.str(), script_, error)) {
+    error = path + ": " + error;
+    return false;
+  }
+  return true;
+}
+
+// Without these lines the script starts where vamo-replay does by default.
+uint32_t SessionPlayer::StartTick() const { return script_.startTick.value_or(ReplayOptions{}.startTick); }
+
+void SessionPlayer::Attach(FrameStepTickSource& clock) {
+  SetSeedSource([seed = script_.seed.value_or(ReplayOptions{}.seed)] { return seed; });
+  clock.FollowSteps(script_.steps);
+}
+
+void SessionPlayer::DispatchDue(int64_t framesBegun) {
+  while (next_ < script_.events.size() && script_.events[next_].frame < framesBegun)
+    DispatchScriptEvent(script_.events[next_++]);
+}
+
+bool SessionPlayer::EndsPlayback(uint16_t key) { return key == VK_ESCAPE; }

@@ -1,0 +1,38 @@
+// Playing a recorded session back in the window (vamo --play FILE): the recording's
+// seed and start tick, its frames at their recorded steps and pace, and its input
+// events handed to the game in the event steps that handled them when it was
+// recorded. The player's own keys and clicks do not reach the game.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/frame_step_tick_source.h"
+#include "recorded_script.h"
+
+class SessionPlayer {
+ public:
+  // Reads and checks the recording; false with a message naming the line.
+  bool Load(const std::string& path, std::string& error);
+
+  // The tick at which the window's clock must start: build the FrameStepTickSource
+  // with it, then Attach. A script without a start tick starts where vamo-replay does.
+  uint32_t StartTick() const;
+  // Makes start-up seed with the recording's seed and the clock follow its steps.
+  // Call before the first FormActivate.
+  void Attach(FrameStepTickSource& clock);
+
+  // In each event step of the game loop: hands over the recorded events of the
+  // frames begun so far, in their recorded order.
+  void DispatchDue(int64_t framesBegun);
+  // Every recorded event has been handed over.
+  bool Finished() const { return next_ >= script_.events.size(); }
+
+  // The player's own key during playback: only Esc, which ends the playback, counts;
+  // closing the window ends it as well. Everything else is ignored.
+  static bool EndsPlayback(uint16_t key);
+
+ private:
+  RecordedScript script_;
+  size_t next_ = 0;
+};

@@ -1,0 +1,104 @@
+#include "app/session/session_recorder.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+#include "app/core/startup.h"
+#include "app/uvamo.h"
+#include "input/input_handlers.h"
+#include "platform/tick_counter.h"
+#include "presentation/overlay_layers.h"
+#include "replay_report.h"
+
+namespace {
+uint32_t FreshSeed() {
+  const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+  return uint32_t(uint64_t(now) ^ (uint64_t(now) >> 32));
+}
+}  // namespace
+
+bool SessionRecorder::Start(const std::string& path, FrameStepTickSource& clock, std::string& error) {
+  std::error_code ec;
+  // The JSON goes beside the script even if the working directory changes later.
+  path_ = std::filesystem::absolute(path, ec).string();
+  if (ec) path_ = path;
+  auto out = std::make_unique<std::ofstream>(path_, std::ios::binary | std::ios::trunc);
+  if (!*out) {
+    error = "cannot write the recording '" + path + "'";
+    return false;
+  }
+  out_ = std::move(out);
+  writer_ = std::make_unique<ScriptWriter>(*out_);
+  clock_ = &clock;
+  seed_ = FreshSeed();
+  writer_->Header(seed_, clock.StartTick());
+  // A start-up that has to run again (after a failed one) seeds as the replay does.
+  SetSeedSource([seed = seed_] { return seed; });
+  clock.SetFrameObserver([this](int64_t frame, int64_t step) { FrameBegan(frame, step); });
+  return true;
+}
+
+void SessionRecorder::FrameBegan(int64_t frame, int64_t step) {
+  if (!Active()) return;
+  framesBegun_ = frame + 1;
+  if (step != lastStep_ + 1) writer_->Step(frame, step);
+  lastStep_ = step;
+}
+
+// Input before the first frame would be handled before the replay's first event step
+// could reproduce it, so the window hands input to the game only from the loop on;
+// it is written as frame 0's should it come anyway.
+void SessionRecorder::KeyDown(uint16_t key) {
+  // Key code 0 has no row in the key table: nothing to reproduce.
+  if (Active() && key != 0) writer_->KeyDown(std::max<int64_t>(EventFrame(), 0), key);
+}
+
+void SessionRecorder::KeyUp(uint16_t key) {
+  if (Active() && key != 0) writer_->KeyUp(std::max<int64_t>(EventFrame(), 0), key);
+}
+
+void SessionRecorder::PointerMoved(int32_t controlX, int32_t controlY) {
+  if (!Active()) return;
+  // The field pixel the handler is about to compute: the replay moves to the same one
+  // whatever size its game screen has.
+  writer_->Move(std::max<int64_t>(EventFrame(), 0), ControlToField(controlX, Field.Width, GameScreenWidth),
+                ControlToField(controlY, Field.Height, GameScreenHeight));
+}
+
+void SessionRecorder::Click() {
+  if (Active()) writer_->Click(std::max<int64_t>(EventFrame(), 0));
+}
+
+void SessionRecorder::Close() {
+  if (Active()) writer_->Close(std::max<int64_t>(EventFrame(), 0));
+}
+
+void SessionRecorder::Activated() {
+  // The first activation runs the start-up, which the replay runs by itself before
+  // its first frame; only later ones are events.
+  if (Active() && framesBegun_ > 0) writer_->Activate(EventFrame());
+}
+
+bool SessionRecorder::Finish(std::string& error) {
+  if (!Active()) return true;
+  writer_->Frames(framesBegun_);
+  out_->close();
+  const bool scriptWritten = !out_->fail();
+  clock_->SetFrameObserver(nullptr);
+  SetSeedSource(nullptr);
+  writer_.reset();
+  out_.reset();
+  if (!scriptWritten) {
+    error = "could not write the whole recording '" + path_ + "'";
+    return false;
+  }
+  std::ofstream json(path_ + ".json", std::ios::binary | std::ios::trunc);
+  json << ReplayReportJson(framesBegun_, GetTickCount()) << '\n';
+  json.close();
+  if (json.fail()) {
+    error = "cannot write '" + path_ + ".json'";
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,53 @@
+// Recording a session in the window (vamo --record FILE): the seed, the start tick,
+// every input event in the frame whose event step handled it, the frames that began
+// late, the session's length, and at the end FILE.json, the state as vamo-replay
+// prints it. vamo-replay --script FILE reproduces the session to that same state.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/frame_step_tick_source.h"
+#include "script_writer.h"
+
+class SessionRecorder {
+ public:
+  // Creates FILE and writes the header. From here on every start-up of this program
+  // seeds the random generator with the session's seed, and the clock reports each
+  // frame start here. Call before the first FormActivate; false with a message when
+  // FILE cannot be written.
+  bool Start(const std::string& path, FrameStepTickSource& clock, std::string& error);
+  bool Active() const { return out_ != nullptr; }
+
+  // Every frame start (the clock calls it): a frame that did not begin one step
+  // after the previous one is written with its step.
+  void FrameBegan(int64_t frame, int64_t step);
+
+  // Input as the game handles it: call each right before the handler runs. The
+  // pointer is given in control pixels of the game screen, as the handler takes it.
+  void KeyDown(uint16_t key);
+  void KeyUp(uint16_t key);
+  void PointerMoved(int32_t controlX, int32_t controlY);
+  void Click();
+  void Close();      // the window's close request
+  void Activated();  // the main window became active (the first, start-up one is implied)
+
+  // At program end, once the game loop has returned: the session's length, then
+  // FILE.json. False with a message when either could not be written.
+  bool Finish(std::string& error);
+
+  int64_t FramesBegun() const { return framesBegun_; }
+
+ private:
+  int64_t EventFrame() const { return framesBegun_ - 1; }
+
+  std::string path_;
+  std::unique_ptr<std::ofstream> out_;
+  std::unique_ptr<ScriptWriter> writer_;
+  FrameStepTickSource* clock_ = nullptr;
+  uint32_t seed_ = 0;
+  int64_t framesBegun_ = 0;
+  int64_t lastStep_ = -1;
+};

@@ -1,0 +1,205 @@
+// A session played through the real game code with the recorder attached, as the
+// window drives it, on a machine that is sometimes busy: vamo-replay reproduces it to
+// the identical state, and the playback driver does too.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <vector>
+
+#include "app/core/game_loop.h"
+#include "app/core/startup.h"
+#include "app/session/session_player.h"
+#include "app/session/session_recorder.h"
+#include "app/uvamo.h"
+#include "input/input_handlers.h"
+#include "input/key_codes.h"
+#include "platform/frame_step_tick_source.h"
+#include "platform/platform_hooks.h"
+#include "platform/sdl/sdl_platform.h"
+#include "presentation/artwork_loader.h"
+#include "presentation/overlay_layers.h"
+#include "replay_report.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FakeMonotonicClock final : public MonotonicClock {
+ public:
+  int64_t Micros() override { return now; }
+  void SleepUntil(int64_t micros) override { now = std::max(now, micros) + oversleep; }
+  int64_t now = 77'000'000;
+  int64_t oversleep = 700;  // wake-ups come a little after the step, as real ones do
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// What the player does, by the frame whose event step handles it. The game screen is
+// 450 pixels square, as after shrinking the window.
+struct PlayerAction {
+  int64_t frame;
+  std::function<void(SessionRecorder&)> act;
+};
+
+void Key(SessionRecorder& r, uint16_t key) {
+  r.KeyDown(key);
+  FormKeyDown(key);
+  r.KeyUp(key);
+  FormKeyUp(key);
+}
+void Hold(SessionRecorder& r, uint16_t key) {
+  r.KeyDown(key);
+  FormKeyDown(key);
+}
+void Release(SessionRecorder& r, uint16_t key) {
+  r.KeyUp(key);
+  FormKeyUp(key);
+}
+
+const std::vector<PlayerAction>& Session() {
+  static const std::vector<PlayerAction> actions = {
+      {8, [](SessionRecorder& r) { r.PointerMoved(225, 180); kepMouseMove(225, 180); }},  // over the start button
+      {8, [](SessionRecorder& r) { r.Click(); kepMouseDown(); }},                          // the code box opens
+      {14, [](SessionRecorder& r) { Key(r, VK_BACK); Key(r, 'T'); }},                     // "START" typed anew
+      {20, [](SessionRecorder& r) { Key(r, VK_RETURN); }},                                 // level 1 starts
+      {470, [](SessionRecorder& r) { Hold(r, VK_RIGHT); }},
+      {520, [](SessionRecorder& r) { Release(r, VK_RIGHT); Hold(r, VK_UP); }},
+      {560, [](SessionRecorder& r) { Release(r, VK_UP); }},
+      {600, [](SessionRecorder& r) { Key(r, VK_SPACE); }},
+      {610, [](SessionRecorder& r) { Key(r, 'E'); Key(r, VK_SPACE); Hold(r, VK_DOWN); }},
+      {640, [](SessionRecorder& r) { Release(r, VK_DOWN); }},
+      {700, [](SessionRecorder& r) { r.PointerMoved(10, 440); kepMouseMove(10, 440); }},
+      {820, [](SessionRecorder& r) { r.Activated(); FormActivate(); }},  // back from another window
+      {900, [](SessionRecorder& r) { Key(r, VK_ESCAPE); }},              // leaves the level
+      {930, [](SessionRecorder& r) { Key(r, VK_ESCAPE); }},              // ends the game
+  };
+  return actions;
+}
+
+class RecordedSessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::path(testing::TempDir()) / ("vamo_session_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy(fs::path(VAMO_TEST_LEVELS), dir / "recorded");
+    fs::copy(fs::path(VAMO_TEST_LEVELS), dir / "replayed");
+    here = fs::current_path();
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::string error;
+    ASSERT_TRUE(InitSdlPlatform(error)) << error;
+    ASSERT_TRUE(LoadArtwork(error)) << error;
+    SetErrorBox([this](const std::string& text) { errorBoxes.push_back(text); });
+  }
+  void TearDown() override {
+    SetEventPump(nullptr);
+    SetScreenRepaint(nullptr);
+    SetSeedSource(nullptr);
+    SetTickSource(nullptr);
+    SetErrorBox(nullptr);
+    ShutdownSdlPlatform();
+    fs::current_path(here);
+    fs::remove_all(dir);
+  }
+
+  // Plays the session in `folder` as the window would, recording it into `script`.
+  void Record(const fs::path& script) {
+    ResetGameState();
+    fs::current_path(dir / "recorded");
+    FakeMonotonicClock real;
+    FrameStepTickSource ticks(real, 4294950000u);  // the counter wraps during the level
+    SessionRecorder recorder;
+    std::string error;
+    ASSERT_TRUE(recorder.Start(script.string(), ticks, error)) << error;
+    SetTickSource(&ticks);
+    GameScreenWidth = GameScreenHeight = 450;
+    real.now += 30'000;  // start-up takes two steps: frame 0 begins late
+    FormActivate();
+    ASSERT_TRUE(Initialised) << (errorBoxes.empty() ? "" : errorBoxes.back());
+
+    // Each frame's work takes 6 ms, now and then far longer: those frames make the
+    // next one begin late.
+    int64_t repaints = 0;
+    SetScreenRepaint([&] {
+      ++repaints;
+      real.now += repaints % 97 == 0 ? 41'000 : repaints == 300 ? 900'000 : 6'000;
+    });
+    size_t next = 0;
+    SetEventPump([&] {
+      const int64_t frame = recorder.FramesBegun() - 1;
+      while (next < Session().size() && Session()[next].frame <= frame) Session()[next++].act(recorder);
+    });
+    GameLoop()->RunGameLoop();
+    ASSERT_TRUE(recorder.Finish(error)) << error;
+    ASSERT_EQ(next, Session().size()) << "the game ended before the player was done";
+    fs::current_path(here);
+  }
+
+  fs::path dir, here;
+  std::vector<std::string> errorBoxes;
+};
+
+TEST_F(RecordedSessionTest, VamoReplayReproducesTheRecordedStateExactly) {
+  const fs::path script = dir / "session.txt";
+  Record(script);
+  const std::string recordedJson = ReadFile(script.string() + ".json");
+  const std::string text = ReadFile(script);
+  // The machine was busy: frames began late, and the script says which.
+  EXPECT_NE(text.find(" step "), std::string::npos) << text;
+  EXPECT_NE(recordedJson.find("\"quit\":true"), std::string::npos) << recordedJson;
+  EXPECT_NE(recordedJson.find("\"levelIndex\":1"), std::string::npos) << recordedJson;
+
+  // The seed, start tick and length come from the script alone.
+  const std::string command = std::string(VAMO_REPLAY) + " --script '" + script.string() + "' '" +
+                              (dir / "replayed").string() + "' 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string replayed;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) replayed.append(buffer, n);
+  EXPECT_EQ(::pclose(pipe), 0) << replayed;
+  EXPECT_EQ(replayed, recordedJson);
+}
+
+TEST_F(RecordedSessionTest, PlaybackInTheWindowReachesTheRecordedStateOnABusyMachine) {
+  const fs::path script = dir / "session.txt";
+  Record(script);
+  const std::string recordedJson = ReadFile(script.string() + ".json");
+
+  ResetGameState();
+  fs::current_path(dir / "replayed");
+  SessionPlayer player;
+  std::string error;
+  ASSERT_TRUE(player.Load(script.string(), error)) << error;
+  FakeMonotonicClock real;
+  FrameStepTickSource ticks(real, player.StartTick());
+  player.Attach(ticks);
+  SetTickSource(&ticks);
+  GameScreenWidth = GameScreenHeight = 700;
+  FormActivate();
+  ASSERT_TRUE(Initialised);
+  int64_t repaints = 0;
+  SetScreenRepaint([&] { real.now += ++repaints % 13 == 0 ? 70'000 : 2'000; });
+  SetEventPump([&] { player.DispatchDue(ticks.FramesBegun()); });
+  const int64_t began = real.now;
+  GameLoop()->RunGameLoop();
+  EXPECT_TRUE(player.Finished());
+  EXPECT_EQ(ReplayReportJson(ticks.FramesBegun(), GetTickCount()) + "\n", recordedJson);
+  // Shown at the recording's pace: at least as long as its steps span.
+  EXPECT_GE(real.now - began, int64_t(ticks.Step()) * FrameStepMicros);
+}
+
+}  // namespace

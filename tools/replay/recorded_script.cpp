@@ -1,0 +1,110 @@
+#include "recorded_script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cstdint>
+#include <sstream>
+
+namespace {
+template <typename T>
+bool ParseNumber(const std::string& text, T& value) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && ptr == end && !text.empty();
+}
+
+struct StepLine {
+  int lineNumber;
+  int64_t frame, step;
+};
+
+std::string Where(int lineNumber) { return "script line " + std::to_string(lineNumber) + ": "; }
+
+// One header line "NAME VALUE" into `slot`; false with a message.
+template <typename T>
+bool ReadHeader(std::istringstream& words, const std::string& name, int64_t max, std::optional<T>& slot,
+                const std::string& where, std::string& error) {
+  std::string value, extra;
+  T number{};
+  if (!(words >> value) || !ParseNumber(value, number) || int64_t(number) < 0 || int64_t(number) > max) {
+    error = where + name + " needs a whole number from 0 to " + std::to_string(max);
+    return false;
+  }
+  if (words >> extra) {
+    error = where + "unexpected '" + extra + "'";
+    return false;
+  }
+  if (slot) {
+    error = where + name + " given twice";
+    return false;
+  }
+  slot = number;
+  return true;
+}
+}  // namespace
+
+bool ParseRecordedScript(const std::string& text, RecordedScript& script, std::string& error) {
+  // Header and step lines are taken out here and left blank, so the event parser still
+  // names every other line by its own number.
+  std::istringstream lines(text);
+  std::string line, events;
+  std::vector<StepLine> stepLines;
+  int lineNumber = 0;
+  while (std::getline(lines, line)) {
+    ++lineNumber;
+    std::string words = line.substr(0, line.find('#'));
+    std::istringstream in(words);
+    std::string first, second;
+    in >> first >> second;
+    const std::string where = Where(lineNumber);
+    bool taken = true;
+    if (first == "seed" || first == "start-tick" || first == "frames") {
+      std::istringstream values(words);
+      values >> first;
+      const bool ok = first == "seed"         ? ReadHeader(values, first, UINT32_MAX, script.seed, where, error)
+                      : first == "start-tick" ? ReadHeader(values, first, UINT32_MAX, script.startTick, where, error)
+                                              : ReadHeader(values, first, MaxScriptFrames, script.frames, where, error);
+      if (!ok) return false;
+    } else if (second == "step") {
+      StepLine step{lineNumber, 0, 0};
+      std::string value, extra;
+      if (!ParseNumber(first, step.frame) || step.frame < 0 || step.frame > MaxScriptFrames) {
+        error = where + "bad frame number '" + first + "'";
+        return false;
+      }
+      if (!(in >> value) || !ParseNumber(value, step.step) || step.step < 0 || step.step > MaxScriptFrames) {
+        error = where + "step needs a whole number from 0 to " + std::to_string(MaxScriptFrames);
+        return false;
+      }
+      if (in >> extra) {
+        error = where + "unexpected '" + extra + "'";
+        return false;
+      }
+      stepLines.push_back(step);
+    } else {
+      taken = false;
+    }
+    events += taken ? "\n" : line + "\n";
+  }
+  // The clock never runs backwards: each frame begins at least one step after the
+  // previous one.
+  std::stable_sort(stepLines.begin(), stepLines.end(),
+                   [](const StepLine& a, const StepLine& b) { return a.frame < b.frame; });
+  int64_t previousFrame = -1, previousStep = -1;
+  for (const StepLine& s : stepLines) {
+    if (s.frame == previousFrame) {
+      error = Where(s.lineNumber) + "a second step for frame " + std::to_string(s.frame);
+      return false;
+    }
+    if (s.step - previousStep < s.frame - previousFrame) {
+      error = Where(s.lineNumber) + "step " + std::to_string(s.step) + " of frame " + std::to_string(s.frame) +
+              " comes before the frames ahead of it could begin";
+      return false;
+    }
+    script.steps.Set(s.frame, s.step);
+    previousFrame = s.frame;
+    previousStep = s.step;
+  }
+  return ParseReplayScript(events, script.events, error);
+}

@@ -1,0 +1,28 @@
+// A whole script file: the input events, and what a session recorded in the window
+// adds to them: the seed, the start tick, the number of frames it ran and the frames
+// that began late.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/tick_counter.h"
+#include "replay_script.h"
+
+struct RecordedScript {
+  std::optional<uint32_t> seed;       // "seed S"
+  std::optional<uint32_t> startTick;  // "start-tick T"
+  std::optional<int64_t> frames;      // "frames N": the session ran N frames
+  FrameSteps steps;                   // "FRAME step S": frame FRAME began at clock step S
+  std::vector<ScriptEvent> events;
+};
+
+// Largest frame count and clock step a script may name: some five hundred years of
+// frames, far from any overflow of the clock's arithmetic.
+inline constexpr int64_t MaxScriptFrames = 1'000'000'000'000;
+
+// Parses a script; scripts without these lines read exactly as before. False with a
+// message naming the line for anything it does not understand.
+bool ParseRecordedScript(const std::string& text, RecordedScript& script, std::string& error);

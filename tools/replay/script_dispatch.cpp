@@ -1,0 +1,43 @@
+#include "script_dispatch.h"
+
+#include "app/core/startup.h"
+#include "app/core/window_hooks.h"
+#include "app/uvamo.h"
+#include "input/input_handlers.h"
+#include "presentation/overlay_layers.h"
+
+int32_t ControlPixelFor(int32_t v, int32_t fieldSize, int32_t controlSize) {
+  if (fieldSize <= 0) return 0;
+  const int64_t guess = int64_t(v) * controlSize / fieldSize;
+  for (int64_t c = guess - 2; c <= guess + 2; ++c)
+    if (ControlToField(int32_t(c), fieldSize, controlSize) == v) return int32_t(c);
+  return int32_t(guess);
+}
+
+void DispatchScriptEvent(const ScriptEvent& event) {
+  switch (event.kind) {
+    case ScriptEvent::Kind::KeyDown:
+      FormKeyDown(event.key);
+      break;
+    case ScriptEvent::Kind::KeyUp:
+      FormKeyUp(event.key);
+      break;
+    case ScriptEvent::Kind::Key:
+      FormKeyDown(event.key);
+      FormKeyUp(event.key);
+      break;
+    case ScriptEvent::Kind::Move:
+      kepMouseMove(ControlPixelFor(event.x, Field.Width, GameScreenWidth),
+                   ControlPixelFor(event.y, Field.Height, GameScreenHeight));
+      break;
+    case ScriptEvent::Kind::Click:
+      kepMouseDown();
+      break;
+    case ScriptEvent::Kind::Close:
+      CloseMainWindow();
+      break;
+    case ScriptEvent::Kind::Activate:
+      FormActivate();
+      break;
+  }
+}

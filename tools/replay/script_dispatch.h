@@ -1,0 +1,11 @@
+// Hands one scripted input event to the game's handlers, as the window would.
+#pragma once
+
+#include <cstdint>
+
+#include "replay_script.h"
+
+void DispatchScriptEvent(const ScriptEvent& event);
+
+// The control pixel that the pointer handler maps back onto field pixel v.
+int32_t ControlPixelFor(int32_t v, int32_t fieldSize, int32_t controlSize);
