@@ -66,6 +66,25 @@ bool ParseRecordedScript(const std::string& text, RecordedScript& script, std::s
                       : first == "start-tick" ? ReadHeader(values, first, UINT32_MAX, script.startTick, where, error)
                                               : ReadHeader(values, first, MaxScriptFrames, script.frames, where, error);
       if (!ok) return false;
+    } else if (first == "screen") {
+      std::istringstream values(words);
+      std::string w, h, extra;
+      int32_t width = 0, height = 0;
+      values >> first >> w >> h;
+      if (!ParseNumber(w, width) || !ParseNumber(h, height) || width < 1 || width > 100000 || height < 1 ||
+          height > 100000) {
+        error = where + "screen needs a width and a height from 1 to 100000";
+        return false;
+      }
+      if (values >> extra) {
+        error = where + "unexpected '" + extra + "'";
+        return false;
+      }
+      if (script.screen) {
+        error = where + "screen given twice";
+        return false;
+      }
+      script.screen = std::pair(width, height);
     } else if (second == "step") {
       StepLine step{lineNumber, 0, 0};
       std::string value, extra;

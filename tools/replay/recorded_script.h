@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/tick_counter.h"
@@ -15,6 +16,7 @@ struct RecordedScript {
   std::optional<uint32_t> seed;       // "seed S"
   std::optional<uint32_t> startTick;  // "start-tick T"
   std::optional<int64_t> frames;      // "frames N": the session ran N frames
+  std::optional<std::pair<int32_t, int32_t>> screen;  // "screen W H": the game screen at start-up
   FrameSteps steps;                   // "FRAME step S": frame FRAME began at clock step S
   std::vector<ScriptEvent> events;
 };

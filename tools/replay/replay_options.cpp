@@ -11,13 +11,14 @@ const char* const ReplayUsage =
     "  --level N          after start-up, start catalogue entry N\n"
     "  --script FILE      input events, one per line: FRAME ACTION [ARGS]; '#' starts a comment\n"
     "                     ACTION: down KEY | up KEY | key KEY | type TEXT | move X Y | click | close\n"
-    "                     | activate | step S (frame FRAME began at clock step S: it began late)\n"
+    "                     | activate | screen W H (the game screen is now W x H pixels)\n"
+    "                     | step S (frame FRAME began at clock step S: it began late)\n"
     "                     KEY: Up Down Left Right Space Enter Esc Backspace, a letter A-Z,\n"
     "                     a digit 0-9, or a decimal key code of two or more digits\n"
     "                     an event of frame f is handled in the event step of the pass in\n"
     "                     which frame f ran (frames count from 0)\n"
-    "                     a recording (vamo --record) also has the lines 'seed S', 'start-tick T'\n"
-    "                     and 'frames N'; they stand where --seed, --start-tick and --frames\n"
+    "                     a recording (vamo --record) also has the lines 'seed S', 'start-tick T',\n"
+    "                     'screen W H' and 'frames N'; they stand where --seed, --start-tick and --frames\n"
     "                     are not given, and 'frames N' runs on through the event step after\n"
     "                     frame N, where the session ended (see docs/recording.md)\n"
     "  --frames N         stop right after the N-th frame (default 6400)\n"
@@ -25,7 +26,8 @@ const char* const ReplayUsage =
     "  --seed S           seed of the random generator (default 1)\n"
     "  --start-tick T     tick count at the first frame (default 1000)\n"
     "  --field FILE.bmp   write the field as a 24-bit BMP when the run stops\n"
-    "  --screen FILE.png  write the game screen at 600 x 600 when the run stops\n";
+    "  --screen FILE.png  write the game screen at 600 x 600 (a recording: at its game\n"
+    "                     screen's size) when the run stops\n";
 
 namespace {
 template <typename T>

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include "app/core/game_loop.h"
@@ -112,6 +113,7 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
   SetTickSource(&clock);
   SetSeedSource([&] { return seed; });
   GameScreenWidth = GameScreenHeight = DesignScreenSize;
+  if (script.screen) std::tie(GameScreenWidth, GameScreenHeight) = *script.screen;
 
   FormActivate();
   if (!Initialised) {

@@ -95,6 +95,18 @@ bool ParseReplayScript(const std::string& text, std::vector<ScriptEvent>& events
     } else if (action == "close") {
       event.kind = ScriptEvent::Kind::Close;
       events.push_back(event);
+    } else if (action == "screen") {
+      int64_t w = 0, h = 0;
+      std::string ws, hs;
+      if (!(words >> ws >> hs) || !ParseInt(ws, w) || !ParseInt(hs, h) || w < 1 || w > 100000 || h < 1 ||
+          h > 100000) {
+        error = where + "screen needs a width and a height from 1 to 100000";
+        return false;
+      }
+      event.kind = ScriptEvent::Kind::Screen;
+      event.x = int32_t(w);
+      event.y = int32_t(h);
+      events.push_back(event);
     } else if (action == "activate") {
       event.kind = ScriptEvent::Kind::Activate;
       events.push_back(event);

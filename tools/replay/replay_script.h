@@ -6,11 +6,11 @@
 #include <vector>
 
 struct ScriptEvent {
-  enum class Kind { KeyDown, KeyUp, Key, Move, Click, Close, Activate };
+  enum class Kind { KeyDown, KeyUp, Key, Move, Click, Close, Activate, Screen };
   int64_t frame = 0;
   Kind kind = Kind::Key;
   uint16_t key = 0;      // KeyDown, KeyUp, Key
-  int32_t x = 0, y = 0;  // Move, in field pixels
+  int32_t x = 0, y = 0;  // Move, in field pixels; Screen, its width and height
 };
 
 // Parses the script text; `type TEXT` becomes one Key event per character. Events

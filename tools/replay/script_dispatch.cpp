@@ -14,6 +14,14 @@ int32_t ControlPixelFor(int32_t v, int32_t fieldSize, int32_t controlSize) {
   return int32_t(guess);
 }
 
+void ResizeGameScreen(int32_t width, int32_t height) {
+  // The resize request redraws the visible layers; then the new size applies.
+  for (int n = 0; n < LayerCountOnScreen; ++n)
+    if (LayersCreated && Layers[n].Visible) DrawLayer(n);
+  GameScreenWidth = width;
+  GameScreenHeight = height;
+}
+
 void DispatchScriptEvent(const ScriptEvent& event) {
   switch (event.kind) {
     case ScriptEvent::Kind::KeyDown:
@@ -38,6 +46,9 @@ void DispatchScriptEvent(const ScriptEvent& event) {
       break;
     case ScriptEvent::Kind::Activate:
       FormActivate();
+      break;
+    case ScriptEvent::Kind::Screen:
+      ResizeGameScreen(event.x, event.y);
       break;
   }
 }

@@ -19,10 +19,11 @@ void ScriptWriter::Line(const std::string& text) {
   out_.flush();
 }
 
-void ScriptWriter::Header(uint32_t seed, uint32_t startTick) {
+void ScriptWriter::Header(uint32_t seed, uint32_t startTick, int32_t screenWidth, int32_t screenHeight) {
   Line("# Vamo session recorded with vamo --record; play it with vamo-replay --script");
   Line("seed " + std::to_string(seed));
   Line("start-tick " + std::to_string(startTick));
+  Line("screen " + std::to_string(screenWidth) + " " + std::to_string(screenHeight));
 }
 
 void ScriptWriter::Step(int64_t frame, int64_t step) { Action(frame, "step " + std::to_string(step)); }
@@ -34,5 +35,8 @@ void ScriptWriter::Move(int64_t frame, int32_t fieldX, int32_t fieldY) {
 void ScriptWriter::Click(int64_t frame) { Action(frame, "click"); }
 void ScriptWriter::Close(int64_t frame) { Action(frame, "close"); }
 void ScriptWriter::Activate(int64_t frame) { Action(frame, "activate"); }
+void ScriptWriter::Screen(int64_t frame, int32_t width, int32_t height) {
+  Action(frame, "screen " + std::to_string(width) + " " + std::to_string(height));
+}
 void ScriptWriter::Action(int64_t frame, const std::string& action) { Line(std::to_string(frame) + " " + action); }
 void ScriptWriter::Frames(int64_t count) { Line("frames " + std::to_string(count)); }

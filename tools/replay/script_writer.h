@@ -11,7 +11,8 @@ class ScriptWriter {
  public:
   explicit ScriptWriter(std::ostream& out) : out_(out) {}
 
-  void Header(uint32_t seed, uint32_t startTick);
+  // The seed, the start tick and the game screen's size at start-up.
+  void Header(uint32_t seed, uint32_t startTick, int32_t screenWidth, int32_t screenHeight);
   void Step(int64_t frame, int64_t step);
   void KeyDown(int64_t frame, uint16_t key);
   void KeyUp(int64_t frame, uint16_t key);
@@ -19,6 +20,7 @@ class ScriptWriter {
   void Click(int64_t frame);
   void Close(int64_t frame);
   void Activate(int64_t frame);
+  void Screen(int64_t frame, int32_t width, int32_t height);
   // An action the reader knows that has no method here yet (e.g. "dialog ...").
   void Action(int64_t frame, const std::string& action);
   void Frames(int64_t count);

@@ -34,8 +34,11 @@ void SessionPlayer::Attach(FrameStepTickSource& clock) {
 }
 
 void SessionPlayer::DispatchDue(int64_t framesBegun) {
-  while (next_ < script_.events.size() && script_.events[next_].frame < framesBegun)
-    DispatchScriptEvent(script_.events[next_++]);
+  while (next_ < script_.events.size() && script_.events[next_].frame < framesBegun) {
+    const ScriptEvent& event = script_.events[next_++];
+    DispatchScriptEvent(event);
+    if (event.kind == ScriptEvent::Kind::Screen && resize_) resize_(event.x, event.y);
+  }
 }
 
 bool SessionPlayer::EndsPlayback(uint16_t key) { return key == VK_ESCAPE; }

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
 #include <string>
 
 #include "platform/frame_step_tick_source.h"
@@ -25,6 +28,11 @@ class SessionPlayer {
   // In each event step of the game loop: hands over the recorded events of the
   // frames begun so far, in their recorded order.
   void DispatchDue(int64_t framesBegun);
+  // The recorded session resized its game screen: the window takes the same size, so
+  // layers and pointer land where they did. Without it only the game's size changes.
+  void SetScreenResizer(std::function<void(int32_t width, int32_t height)> resize) { resize_ = std::move(resize); }
+  // The game screen's size at the recording's start-up (none when it does not say).
+  std::optional<std::pair<int32_t, int32_t>> StartScreen() const { return script_.screen; }
   // Every recorded event has been handed over.
   bool Finished() const { return next_ >= script_.events.size(); }
 
@@ -35,4 +43,5 @@ class SessionPlayer {
  private:
   RecordedScript script_;
   size_t next_ = 0;
+  std::function<void(int32_t, int32_t)> resize_;
 };

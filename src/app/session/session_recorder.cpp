@@ -32,7 +32,7 @@ bool SessionRecorder::Start(const std::string& path, FrameStepTickSource& clock,
   writer_ = std::make_unique<ScriptWriter>(*out_);
   clock_ = &clock;
   seed_ = FreshSeed();
-  writer_->Header(seed_, clock.StartTick());
+  writer_->Header(seed_, clock.StartTick(), GameScreenWidth, GameScreenHeight);
   // A start-up that has to run again (after a failed one) seeds as the replay does.
   SetSeedSource([seed = seed_] { return seed; });
   clock.SetFrameObserver([this](int64_t frame, int64_t step) { FrameBegan(frame, step); });
@@ -78,6 +78,11 @@ void SessionRecorder::Activated() {
   // The first activation runs the start-up, which the replay runs by itself before
   // its first frame; only later ones are events.
   if (Active() && framesBegun_ > 0) writer_->Activate(EventFrame());
+}
+
+void SessionRecorder::GameScreenResizing(int32_t width, int32_t height) {
+  if (Active() && (width != GameScreenWidth || height != GameScreenHeight))
+    writer_->Screen(std::max<int64_t>(EventFrame(), 0), width, height);
 }
 
 bool SessionRecorder::Finish(std::string& error) {

@@ -33,6 +33,9 @@ class SessionRecorder {
   void Click();
   void Close();      // the window's close request
   void Activated();  // the main window became active (the first, start-up one is implied)
+  // The game screen is about to take a new size (before the resize request redraws
+  // the visible layers and the new size applies); written only when it changes.
+  void GameScreenResizing(int32_t width, int32_t height);
 
   // At program end, once the game loop has returned: the session's length, then
   // FILE.json. False with a message when either could not be written.

@@ -18,14 +18,14 @@ auto Fields(const ScriptEvent& e) { return std::tuple(e.frame, int(e.kind), e.ke
 TEST(RecordedScript, WhatTheWriterWritesReadsBackTheSame) {
   std::ostringstream text;
   ScriptWriter writer(text);
-  writer.Header(4294967295u, 4294960000u);
+  writer.Header(4294967295u, 4294960000u, 450, 338);
   writer.Step(0, 3);
   using K = ScriptEvent::Kind;
   const ScriptEvent events[] = {
       {2, K::Move, 0, -7, 399},   {2, K::Click, 0, 0, 0},     {5, K::KeyDown, VK_UP, 0, 0},
       {5, K::KeyDown, 'Q', 0, 0}, {5, K::KeyDown, '7', 0, 0}, {8, K::KeyUp, 9, 0, 0},  // Tab: code 9
       {8, K::KeyDown, VK_NUMPAD0, 0, 0}, {8, K::KeyUp, 65535, 0, 0}, {8, K::KeyDown, VK_BACK, 0, 0},
-      {11, K::Activate, 0, 0, 0}, {11, K::Close, 0, 0, 0},
+      {9, K::Screen, 0, 800, 640}, {11, K::Activate, 0, 0, 0}, {11, K::Close, 0, 0, 0},
   };
   for (const ScriptEvent& e : events) {
     if (e.frame == 8 && e.kind == K::KeyUp && e.key == 9) writer.Step(7, 40);
@@ -36,6 +36,7 @@ TEST(RecordedScript, WhatTheWriterWritesReadsBackTheSame) {
       case K::Click: writer.Click(e.frame); break;
       case K::Close: writer.Close(e.frame); break;
       case K::Activate: writer.Activate(e.frame); break;
+      case K::Screen: writer.Screen(e.frame, e.x, e.y); break;
       case K::Key: break;
     }
   }
@@ -47,6 +48,7 @@ TEST(RecordedScript, WhatTheWriterWritesReadsBackTheSame) {
   EXPECT_EQ(script.seed, 4294967295u);
   EXPECT_EQ(script.startTick, 4294960000u);
   EXPECT_EQ(script.frames, 12);
+  EXPECT_EQ(script.screen, std::pair(450, 338));
   EXPECT_EQ(script.steps.Late(), (std::map<int64_t, int64_t>{{0, 3}, {7, 40}}));
   ASSERT_EQ(script.events.size(), std::size(events));
   for (size_t i = 0; i < script.events.size(); ++i) EXPECT_EQ(Fields(script.events[i]), Fields(events[i])) << i;
@@ -63,7 +65,7 @@ TEST(RecordedScript, ScriptsWithoutRecordingLinesReadAsBefore) {
     std::string error;
     ASSERT_TRUE(ParseReplayScript(text.str(), before, error)) << file.path() << error;
     ASSERT_TRUE(ParseRecordedScript(text.str(), now, error)) << file.path() << error;
-    EXPECT_FALSE(now.seed || now.startTick || now.frames) << file.path();
+    EXPECT_FALSE(now.seed || now.startTick || now.frames || now.screen) << file.path();
     EXPECT_TRUE(now.steps.Late().empty()) << file.path();
     ASSERT_EQ(now.events.size(), before.size()) << file.path();
     for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(Fields(now.events[i]), Fields(before[i]));
@@ -83,6 +85,10 @@ TEST(RecordedScript, RefusesBadLinesNamingTheLine) {
       {"seed 1\n\nseed 2", "line 3: seed given twice"},
       {"start-tick 5 6", "line 1: unexpected '6'"},
       {"frames x", "line 1: frames needs"},
+      {"screen 600", "line 1: screen needs a width and a height"},
+      {"screen 0 600", "line 1: screen needs"},
+      {"screen 600 600 1", "line 1: unexpected '1'"},
+      {"4 screen 600 100001", "line 1: screen needs"},
       {"frames 1000000000001", "line 1: frames needs"},
       {"1 key A\nx step 4", "line 2: bad frame number 'x'"},
       {"3 step", "line 1: step needs"},

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include "app/core/game_loop.h"
@@ -26,6 +27,7 @@
 #include "presentation/artwork_loader.h"
 #include "presentation/overlay_layers.h"
 #include "replay_report.h"
+#include "script_dispatch.h"
 
 namespace fs = std::filesystem;
 
@@ -46,8 +48,8 @@ std::string ReadFile(const fs::path& path) {
   return text.str();
 }
 
-// What the player does, by the frame whose event step handles it. The game screen is
-// 450 pixels square, as after shrinking the window.
+// What the player does, by the frame whose event step handles it. The game screen
+// starts 450 pixels square, as after shrinking the window, and is resized later.
 struct PlayerAction {
   int64_t frame;
   std::function<void(SessionRecorder&)> act;
@@ -80,6 +82,7 @@ const std::vector<PlayerAction>& Session() {
       {600, [](SessionRecorder& r) { Key(r, VK_SPACE); }},
       {610, [](SessionRecorder& r) { Key(r, 'E'); Key(r, VK_SPACE); Hold(r, VK_DOWN); }},
       {640, [](SessionRecorder& r) { Release(r, VK_DOWN); }},
+      {650, [](SessionRecorder& r) { r.GameScreenResizing(520, 520); ResizeGameScreen(520, 520); }},
       {700, [](SessionRecorder& r) { r.PointerMoved(10, 440); kepMouseMove(10, 440); }},
       {820, [](SessionRecorder& r) { r.Activated(); FormActivate(); }},  // back from another window
       {900, [](SessionRecorder& r) { Key(r, VK_ESCAPE); }},              // leaves the level
@@ -112,7 +115,7 @@ class RecordedSessionTest : public ::testing::Test {
     SetErrorBox(nullptr);
     ShutdownSdlPlatform();
     fs::current_path(here);
-    fs::remove_all(dir);
+    if (!getenv("VAMO_KEEP")) fs::remove_all(dir);
   }
 
   // Plays the session in `folder` as the window would, recording it into `script`.
@@ -121,11 +124,11 @@ class RecordedSessionTest : public ::testing::Test {
     fs::current_path(dir / "recorded");
     FakeMonotonicClock real;
     FrameStepTickSource ticks(real, 4294950000u);  // the counter wraps during the level
+    GameScreenWidth = GameScreenHeight = 450;  // laid out before recording starts
     SessionRecorder recorder;
     std::string error;
     ASSERT_TRUE(recorder.Start(script.string(), ticks, error)) << error;
     SetTickSource(&ticks);
-    GameScreenWidth = GameScreenHeight = 450;
     real.now += 30'000;  // start-up takes two steps: frame 0 begins late
     FormActivate();
     ASSERT_TRUE(Initialised) << (errorBoxes.empty() ? "" : errorBoxes.back());
@@ -188,7 +191,9 @@ TEST_F(RecordedSessionTest, PlaybackInTheWindowReachesTheRecordedStateOnABusyMac
   FrameStepTickSource ticks(real, player.StartTick());
   player.Attach(ticks);
   SetTickSource(&ticks);
-  GameScreenWidth = GameScreenHeight = 700;
+  std::tie(GameScreenWidth, GameScreenHeight) = *player.StartScreen();
+  std::vector<std::pair<int32_t, int32_t>> windowSizes;
+  player.SetScreenResizer([&](int32_t w, int32_t h) { windowSizes.emplace_back(w, h); });
   FormActivate();
   ASSERT_TRUE(Initialised);
   int64_t repaints = 0;
@@ -197,6 +202,7 @@ TEST_F(RecordedSessionTest, PlaybackInTheWindowReachesTheRecordedStateOnABusyMac
   const int64_t began = real.now;
   GameLoop()->RunGameLoop();
   EXPECT_TRUE(player.Finished());
+  EXPECT_EQ(windowSizes, (std::vector<std::pair<int32_t, int32_t>>{{520, 520}}));
   EXPECT_EQ(ReplayReportJson(ticks.FramesBegun(), GetTickCount()) + "\n", recordedJson);
   // Shown at the recording's pace: at least as long as its steps span.
   EXPECT_GE(real.now - began, int64_t(ticks.Step()) * FrameStepMicros);
