@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each briefly.
+# Builds the libFuzzer targets with clang and runs each briefly (FUZZ_SECONDS each,
+# 20 by default); docs/fuzzing.md says how to run them longer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-20}
@@ -14,5 +15,13 @@ for t in $targets; do
   seeds=tests/fuzz/seeds/${t#fuzz_}
   [ -d "$seeds" ] && cp -n "$seeds"/* "$corpus"/ 2>/dev/null || true
   echo "fuzzing $t for ${seconds}s"
-  build-fuzz/tests/fuzz/$t -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=0 "$corpus" 2>&1 | tail -n 2
+  log=build-fuzz/$t.log
+  # A slow input (over 10 s) counts as a hang and fails the run like a crash.
+  if ! build-fuzz/tests/fuzz/$t -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      -print_final_stats=1 -artifact_prefix=build-fuzz/ "$corpus" >"$log" 2>&1; then
+    cat "$log"
+    echo "fuzz target $t failed; the input is saved under build-fuzz/"
+    exit 1
+  fi
+  grep -E '^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' "$log" || tail -n 2 "$log"
 done

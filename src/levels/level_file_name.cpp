@@ -1,5 +1,7 @@
 #include "levels/level_file_name.h"
 
+#include "platform/in_out_error.h"
+
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -21,10 +23,15 @@ bool FormatLevelFileName(std::string_view pattern, int32_t index, std::string& n
   name.clear();
   bool integerUsed = false;
   const auto refuse = [&] {
-    error = "The picture name pattern '" + std::string(pattern) + "' does not accept an integer";
+    error = "The picture name pattern '" + NameForMessage(pattern) + "' does not accept an integer";
     name.clear();
     return false;
   };
+  // The system would open only the part before a NUL byte: another file than named.
+  if (pattern.find('\0') != std::string_view::npos) {
+    error = "The picture name pattern '" + NameForMessage(pattern) + "' holds a NUL byte";
+    return false;
+  }
   for (size_t i = 0; i < pattern.size(); ++i) {
     if (pattern[i] != '%') {
       name += pattern[i];

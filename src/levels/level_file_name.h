@@ -12,5 +12,6 @@
 inline constexpr int32_t MaxPicturePrecision = 255;
 
 // Fills `name` and returns true, or returns false with `error` set when the pattern
-// holds any other conversion (or more than one integer, since only one is given).
+// holds any other conversion (or more than one integer, since only one is given) or a
+// NUL byte. The error quotes the pattern cut to a readable length.
 bool FormatLevelFileName(std::string_view pattern, int32_t index, std::string& name, std::string& error);

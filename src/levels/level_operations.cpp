@@ -5,6 +5,7 @@
 
 #include "app/uvamo.h"
 #include "levels/level_file_name.h"
+#include "platform/in_out_error.h"
 #include "platform/platform_hooks.h"
 #include "platform/tick_counter.h"
 #include "presentation/artwork_lists.h"
@@ -65,7 +66,7 @@ bool LoadLevelPicture(int32_t index) {
   }
   if (picture.Width <= 0 || picture.Height <= 0 ||
       picture.Pixels.size() != size_t(picture.Width) * size_t(picture.Height)) {
-    ShowErrorBox("The picture " + name + " holds no image");
+    ShowErrorBox("The picture " + NameForMessage(name) + " holds no image");
     return false;
   }
   Field.Width = picture.Width;

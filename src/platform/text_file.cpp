@@ -1,40 +1,22 @@
 #include "platform/text_file.h"
 
 #include <cerrno>
-#include <filesystem>
 #include <optional>
 #include <string_view>
 
-std::string InOutErrorText(int errorNumber) {
-  switch (errorNumber) {
-    case ENOENT:
-      return "File not found";
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-    case EROFS:
-      return "File access denied";
-    case EINVAL:
-    case ENAMETOOLONG:
-    case EILSEQ:
-      return "Invalid filename";
-    case EMFILE:
-    case ENFILE:
-      return "Too many open files";
-    default:
-      return "I/O error " + std::to_string(errorNumber);
-  }
-}
+#include "platform/regular_file.h"
 
 std::ifstream OpenTextFile(const std::string& fileName) {
-  // An empty name would otherwise surface as a bare "I/O error".
-  if (fileName.empty()) throw InOutError(InOutErrorText(ENOENT));
+  const FileDescriptor checked = OpenRegularFile(fileName, MaxTextFileSize);
+  // The stream opens the very file that was checked, through its descriptor, so a
+  // name swapped for a pipe in between cannot make it block.
+  std::ifstream file("/proc/self/fd/" + std::to_string(checked.Get()), std::ios::binary);
+  if (file.is_open()) return file;
+  // Without /proc the name is opened again; the check above still turns away what a
+  // level pack can ship.
   errno = 0;
-  std::ifstream file(fileName, std::ios::binary);
+  file.open(fileName, std::ios::binary);
   if (!file.is_open()) throw InOutError(InOutErrorText(errno != 0 ? errno : EIO));
-  // A folder opens fine here but cannot be read as a file.
-  std::error_code ignored;
-  if (std::filesystem::is_directory(fileName, ignored)) throw InOutError(InOutErrorText(EISDIR));
   return file;
 }
 
@@ -54,18 +36,30 @@ int TextFileReader::Peek() {
   return c;
 }
 
+void TextFileReader::ThrowLineTooLong() const {
+  throw InOutError("Line " + std::to_string(lineNumber_) + " is longer than " + std::to_string(MaxLineLength) +
+                   " bytes");
+}
+
 std::string TextFileReader::ReadLine() {
   std::string line;
   int c = Get();
-  for (; c != EndOfInput && c != '\n'; c = Get()) line.push_back(static_cast<char>(c));
+  for (; c != EndOfInput && c != '\n'; c = Get()) {
+    // CR LF counts as the break, so a line may hold one byte more before it.
+    if (line.size() > MaxLineLength) ThrowLineTooLong();
+    line.push_back(static_cast<char>(c));
+  }
   // CR belongs to the break only when LF follows it.
   if (c == '\n' && !line.empty() && line.back() == '\r') line.pop_back();
+  if (line.size() > MaxLineLength) ThrowLineTooLong();
+  if (c == '\n') ++lineNumber_;
   return line;
 }
 
 void TextFileReader::SkipRestOfLine() {
-  for (int c = Get(); c != EndOfInput && c != '\n'; c = Get()) {
-  }
+  int c = Get();
+  while (c != EndOfInput && c != '\n') c = Get();
+  if (c == '\n') ++lineNumber_;
 }
 
 namespace {
@@ -95,7 +89,7 @@ std::optional<int32_t> ParseDecimal(std::string_view word) {
 int32_t TextFileReader::ReadInteger() {
   int c = Peek();
   while (c != EndOfInput && IsBlank(c)) {
-    Get();
+    if (Get() == '\n') ++lineNumber_;
     c = Peek();
   }
   if (c == EndOfInput) return 0;

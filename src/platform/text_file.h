@@ -6,20 +6,16 @@
 #include <cstdint>
 #include <fstream>
 #include <istream>
-#include <stdexcept>
 #include <string>
 
-class InOutError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+#include "platform/in_out_error.h"
 
-// The player-facing text of a failed file operation with the system error number
-// errorNumber: "File not found", "File access denied", "Invalid filename",
-// "Too many open files", or "I/O error <n>" for anything else.
-std::string InOutErrorText(int errorNumber);
+// Far beyond the game's own text files (a catalogue of the most levels it accepts is a
+// few megabytes); a larger file is refused before it is read.
+inline constexpr uint64_t MaxTextFileSize = uint64_t{64} << 20;
 
-// Opens fileName for reading as text; throws InOutError when that fails.
+// Opens fileName for reading as text; throws InOutError when that fails or when it is
+// not a regular file of at most MaxTextFileSize bytes (platform/regular_file.h).
 std::ifstream OpenTextFile(const std::string& fileName);
 
 // Reads lines and decimal numbers from a byte stream. Stream read failures are
@@ -29,7 +25,8 @@ class TextFileReader {
   explicit TextFileReader(std::istream& in) : in_(in) {}
 
   // All bytes up to the line break (LF or CR LF), without it; the break is consumed.
-  // At the end of the input the line is empty.
+  // At the end of the input the line is empty. A line longer than MaxLineLength
+  // throws InOutError naming its line number.
   std::string ReadLine();
 
   // Skips bytes of value 32 or below (line breaks too), takes the following run of
@@ -39,6 +36,8 @@ class TextFileReader {
   // InOutError("Invalid numeric input").
   int32_t ReadInteger();
 
+  static constexpr size_t MaxLineLength = size_t{1} << 20;
+
  private:
   static constexpr int EndOfInput = std::char_traits<char>::eof();
   static constexpr size_t MaxNumberLength = 32;
@@ -47,6 +46,8 @@ class TextFileReader {
   int Peek();
   void SkipRestOfLine();
   void ThrowIfBroken();
+  [[noreturn]] void ThrowLineTooLong() const;
 
   std::istream& in_;
+  int64_t lineNumber_ = 1;  // of the next byte, for error messages
 };

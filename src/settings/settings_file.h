@@ -2,16 +2,23 @@
 // written back whenever the main window closes.
 #pragma once
 
+#include <istream>
 #include <string>
 
 inline constexpr const char* SettingsFileName = "beallit.dat";
 
-// Reads the file into Form1's five settings. Throws InOutError (platform/text_file.h)
-// when the file cannot be opened or a number line is not an integer; the settings
-// read before the failing line keep their new values.
+// Reads the file into Form1's five settings. Throws InOutError (platform/in_out_error.h)
+// when the file cannot be opened, is not a regular file, or a number line is not an
+// integer; the settings read before the failing line keep their new values.
 void LoadSettings(const std::string& fileName = SettingsFileName);
 
-// Writes Form1's five settings, each line ended by CR LF. The new text goes to a
-// temporary file first and replaces the old one only when it is complete, so a failed
-// write never destroys the settings already saved. Throws InOutError on failure.
+// The same from an open stream.
+void ReadSettings(std::istream& in);
+
+// Writes Form1's five settings, each line ended by CR LF. The text goes to a new
+// temporary file in the same folder, which is flushed to disk and then renamed over
+// the old file, so a failed write never destroys the saved settings and nothing a
+// level pack placed in the folder (links, devices) is written through. A write-
+// protected file fails with "File access denied" as a direct write would; a folder
+// that allows no new file gets the file rewritten in place. Throws InOutError.
 void SaveSettings(const std::string& fileName = SettingsFileName);

@@ -14,6 +14,8 @@ int PointSizeToPixels(int pointSize) {
   return static_cast<int>((scaled + (scaled >= 0 ? 36 : -36)) / 72);
 }
 
+int TextRasterPixelSize(int pointSize) { return PointSizeToPixels(2 * pointSize); }
+
 TTF_Font* GameFont(int pixelSize, std::string& error) {
   if (pixelSize <= 0 || pixelSize > 1000) {
     error = "font size " + std::to_string(pixelSize) + " is out of range";

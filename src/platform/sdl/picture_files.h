@@ -2,12 +2,20 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "platform/bitmap32.h"
+#include "platform/sdl/sdl_bitmap_convert.h"
 
-// Any BMP that SDL reads (8-bit paletted, 24-bit, 32-bit), every alpha set to 255.
-// The error names the file: "Cannot open level picture 'x.bmp': <reason>".
+// The largest level picture file read: the largest accepted picture at 32 bits a
+// pixel, with room for headers and a palette.
+inline constexpr uint64_t MaxLevelPictureFileSize =
+    uint64_t(MaxLevelPictureSide) * uint64_t(MaxLevelPictureSide) * 4 + (uint64_t{1} << 20);
+
+// Any BMP that SDL reads (8-bit paletted, 24-bit, 32-bit), every alpha set to 255, from
+// a regular file only (platform/regular_file.h). The error names the file in plain
+// words: "Cannot open level picture 'x.bmp': File not found".
 bool LoadBmpPicture(const std::string& path, Bitmap32& into, std::string& error);
 
 // PNG with its alpha channel, from memory or from a file.

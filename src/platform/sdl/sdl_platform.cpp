@@ -18,7 +18,7 @@ bool InitSdlPlatform(std::string& error) {
     return false;
   }
   // Open the font once now so that a broken build fails here, not at the first text.
-  if (GameFont(2 * PointSizeToPixels(14), error) == nullptr) return false;
+  if (GameFont(TextRasterPixelSize(14), error) == nullptr) return false;
 
   SetPictureLoader(LoadBmpPicture);
   SetTextRenderer([](Bitmap32& target, int32_t x, int32_t y, const std::string& text, int32_t pointSize) {

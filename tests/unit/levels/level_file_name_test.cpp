@@ -45,6 +45,17 @@ TEST(LevelFileName, RefusesEveryOtherConversion) {
   }
 }
 
+TEST(LevelFileName, ANulByteIsAnErrorAndLongPatternsAreQuotedShort) {
+  std::string name = "stale", error;
+  EXPECT_FALSE(FormatLevelFileName(std::string_view("level%d.bmp\0.txt", 16), 1, name, error));
+  EXPECT_EQ(error, "The picture name pattern 'level%d.bmp?.txt' holds a NUL byte");
+  EXPECT_TRUE(name.empty());
+
+  const std::string longPattern = std::string(100000, 'p') + "%s";
+  EXPECT_FALSE(FormatLevelFileName(longPattern, 1, name, error));
+  EXPECT_EQ(error, "The picture name pattern '" + std::string(200, 'p') + "\x85' does not accept an integer");
+}
+
 TEST(LevelFileName, LongestAcceptedPrecision) {
   std::string name, error;
   ASSERT_TRUE(FormatLevelFileName("%.255d", 42, name, error));

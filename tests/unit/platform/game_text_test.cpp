@@ -41,6 +41,9 @@ TEST(PointSizeTest, NinetySixDpiCharacterHeights) {
   EXPECT_EQ(PointSizeToPixels(14), 19);
   EXPECT_EQ(PointSizeToPixels(12), 16);
   EXPECT_EQ(PointSizeToPixels(9), 12);
+  // Text is rasterised at twice the point size: 28 pt is 37 pixels, not 2 × 19.
+  EXPECT_EQ(TextRasterPixelSize(14), 37);
+  EXPECT_EQ(TextRasterPixelSize(12), 32);
 }
 
 struct AccentCase {
@@ -89,9 +92,13 @@ TEST_F(GameTextTest, TextIsBlackWithAlphaOnlyAndHalfTheRasterSize) {
   Bitmap32 image;
   std::string error;
   ASSERT_TRUE(RenderGameTextImage("\xC1rv\xEDzt\xFBr\xF5", 14, image, error)) << error;
-  // Rasterised at 38 px (twice 19) and halved: a one-line cell about 22 pixels high.
-  EXPECT_GE(image.Height, 19);
-  EXPECT_LE(image.Height, 24);
+  // Rasterised at 37 px (28 pt at 96 dpi) and halved: the cell is half that font's line.
+  TTF_Font* raster = GameFont(37, error);
+  ASSERT_NE(raster, nullptr) << error;
+  EXPECT_EQ(image.Height, (TTF_FontHeight(raster) + 1) / 2);
+  TTF_Font* tooLarge = GameFont(38, error);
+  ASSERT_NE(tooLarge, nullptr) << error;
+  ASSERT_NE(TTF_FontHeight(tooLarge), TTF_FontHeight(raster));
   int opaque = 0, partial = 0;
   for (uint32_t p : image.Pixels) {
     EXPECT_EQ(p & 0x00FFFFFFu, 0u);
@@ -142,5 +149,31 @@ TEST_F(GameTextTest, EmptyTextDrawsNothingAndClipsAtEdges) {
   int inked = 0;
   for (uint32_t p : target.Pixels) inked += p != 0xFFFFFFFFu;
   EXPECT_GT(inked, 10);
+}
+TEST_F(GameTextTest, OnlyWhatTheTargetCanShowIsRasterised) {
+  // A long line shows exactly as it would on a wide target, cut at the edge.
+  std::string line;
+  for (int i = 0; i < 12; ++i) line += "V\xEDzszint eml\xE9kezet ";
+  Bitmap32 narrow, wide;
+  narrow.SetSize(200, 40);
+  wide.SetSize(2000, 40);
+  narrow.Clear(0xFFFFFFFFu);
+  wide.Clear(0xFFFFFFFFu);
+  std::string error;
+  for (const int32_t x : {10, -43, 150}) {
+    ASSERT_TRUE(DrawGameText(narrow, x, 5, line, 14, error)) << error;
+    ASSERT_TRUE(DrawGameText(wide, x, 5, line, 14, error)) << error;
+    for (int32_t y = 0; y < 40; ++y)
+      for (int32_t px = 0; px < 200; ++px) ASSERT_EQ(narrow.At(px, y), wide.At(px, y)) << x << ": " << px << "," << y;
+  }
+
+  // A catalogue text of 100 000 characters costs an image about as wide as the limit.
+  const std::string huge(100000, 'W');
+  Bitmap32 image;
+  ASSERT_TRUE(RenderGameTextImage(huge, 14, image, error, 190)) << error;
+  EXPECT_GE(image.Width, 190);
+  EXPECT_LE(image.Width, 190 + 40);
+  ASSERT_TRUE(RenderGameTextImage(huge, 14, image, error)) << error;
+  EXPECT_LE(image.Width, MaxTextImageWidth + 40);
 }
 }  // namespace

@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "platform/in_out_error.h"
 #include "platform/platform_hooks.h"
 #include "platform/sdl/picture_files.h"
 #include "platform/sdl/sdl_platform.h"
@@ -74,6 +78,30 @@ TEST(BmpLoaderTest, MissingAndBrokenFilesGiveAnErrorNamingTheFile) {
     EXPECT_EQ(error.rfind("Cannot open level picture '" + path + "': ", 0), 0u) << error;
     EXPECT_GT(error.size(), ("Cannot open level picture '" + path + "': ").size());
   }
+}
+
+TEST(BmpLoaderTest, ErrorsSayInPlainWordsWhatIsWrongWithTheFile) {
+  alarm(20);  // a pipe that blocked again would end the test, not hang it
+  const std::string pipePath = TempPath("pipe.bmp");
+  std::remove(pipePath.c_str());
+  ASSERT_EQ(mkfifo(pipePath.c_str(), 0600), 0);
+  const std::string longName = TempPath(std::string(150, 'n') + "/" + std::string(150, 'm') + ".bmp");
+  const struct {
+    std::string path;
+    std::string error;
+  } cases[] = {
+      {TempPath("missing.bmp"), "Cannot open level picture '" + TempPath("missing.bmp") + "': File not found"},
+      {pipePath, "Cannot open level picture '" + pipePath + "': Not a regular file: " + pipePath},
+      {longName, "Cannot open level picture '" + longName.substr(0, MaxQuotedNameLength) + "\x85': File not found"},
+  };
+  for (const auto& c : cases) {
+    Bitmap32 b;
+    std::string error;
+    EXPECT_FALSE(LoadBmpPicture(c.path, b, error));
+    EXPECT_EQ(error, c.error);
+  }
+  std::remove(pipePath.c_str());
+  alarm(0);
 }
 
 TEST(BmpLoaderTest, AHeaderClaimingAHugePictureIsRefusedBeforeAnythingIsAllocated) {

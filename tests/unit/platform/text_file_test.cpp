@@ -32,6 +32,29 @@ TEST(TextFileReader, LinesEndAtLfOrCrLfAndReadEmptyAtTheEnd) {
   }
 }
 
+TEST(TextFileReader, ALineLongerThanTheLimitIsAnErrorNamingIt) {
+  const std::string longest(TextFileReader::MaxLineLength, 'x');
+  std::istringstream fits("7\n\n" + longest + "\r\n" + longest);
+  TextFileReader reader(fits);
+  EXPECT_EQ(reader.ReadInteger(), 7);
+  EXPECT_EQ(reader.ReadLine(), "");
+  EXPECT_EQ(reader.ReadLine(), longest);  // CR LF is the break, not part of the line
+  EXPECT_EQ(reader.ReadLine(), longest);
+
+  for (const std::string& tail : {std::string("y"), std::string("y\r\n"), std::string("\r")}) {
+    std::istringstream in("first\n\n" + longest + tail);
+    TextFileReader tooLong(in);
+    EXPECT_EQ(tooLong.ReadLine(), "first");
+    EXPECT_EQ(tooLong.ReadLine(), "");
+    try {
+      tooLong.ReadLine();
+      ADD_FAILURE() << "no error";
+    } catch (const InOutError& e) {
+      EXPECT_EQ(std::string(e.what()), "Line 3 is longer than 1048576 bytes");
+    }
+  }
+}
+
 TEST(TextFileReader, NumbersSkipBlanksInFrontAndTheRestOfTheirLine) {
   const struct {
     std::string bytes;

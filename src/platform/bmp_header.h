@@ -1,0 +1,13 @@
+// A look at a BMP file's header before the picture reader sees it: the reader
+// allocates what the header claims before it looks at the pixels, so an oversized
+// claim is turned away first.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// False (with reason set) when the header claims a picture wider or higher than
+// maxSide pixels. Anything that is not a readable BMP header is accepted here and left
+// to the reader, which reports it in its own words.
+bool BmpHeaderSizeAcceptable(const unsigned char* data, size_t size, int32_t maxSide, std::string& reason);
