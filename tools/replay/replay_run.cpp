@@ -21,6 +21,8 @@
 #include "presentation/artwork_loader.h"
 #include "presentation/game_screen.h"
 #include "presentation/overlay_layers.h"
+#include "settings/settings_dialog.h"
+#include "replay_dialog.h"
 #include "replay_report.h"
 #include "replay_script.h"
 
@@ -65,6 +67,9 @@ void Dispatch(const ScriptEvent& event) {
       break;
     case ScriptEvent::Kind::Close:
       CloseMainWindow();
+      break;
+    case ScriptEvent::Kind::Dialog:
+      RunDialogCommand(event.dialog);
       break;
   }
 }
@@ -124,6 +129,7 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
   struct RunGuard {
     ~RunGuard() {
       SetEventPump(nullptr);
+      SetShowSettingsDialog(nullptr);
       SetErrorBox(nullptr);
       SetSeedSource(nullptr);
       SetTickSource(nullptr);
@@ -138,6 +144,8 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
   SetTickSource(&clock);
   SetSeedSource([&] { return options.seed; });
   GameScreenWidth = GameScreenHeight = DesignScreenSize;
+  Form2 = TForm2{};
+  SetShowSettingsDialog([] { Form2.Show(); });
 
   FormActivate();
   if (!Initialised) {
@@ -160,6 +168,7 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
   int64_t framesRun = 0;
   size_t nextEvent = 0;
   SetEventPump([&] {
+    RunDialogTimerStep();  // a pending timer tick comes before this step's input
     while (nextEvent < events.size() && events[nextEvent].frame < framesRun) Dispatch(events[nextEvent++]);
   });
   if (options.frames > 0) {

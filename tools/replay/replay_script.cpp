@@ -95,6 +95,14 @@ bool ParseReplayScript(const std::string& text, std::vector<ScriptEvent>& events
     } else if (action == "close") {
       event.kind = ScriptEvent::Kind::Close;
       events.push_back(event);
+    } else if (action == "dialog") {
+      std::string message;
+      if (!ParseDialogCommand(words, event.dialog, message)) {
+        error = where + message;
+        return false;
+      }
+      event.kind = ScriptEvent::Kind::Dialog;
+      events.push_back(event);
     } else {
       error = where + "unknown action '" + action + "'";
       return false;
