@@ -30,6 +30,11 @@ Bitmap32 MakeHorizontalTube();   // [6]
 Bitmap32 MakeCollector();        // [7]
 Bitmap32 MakeDiscStamp(int kind);  // [8..11]: 0 T-junction, 1 lower, 2 upper, 3 left half
 
+// Pixels that would come out near-white over empty space are made exact white over
+// it or at least `visibleDifference` darker than white in some channel.
+inline constexpr int StampVisibleDifference = 24;
+void RemoveInvisibleLedges(Bitmap32& stamp, int visibleDifference = StampVisibleDifference);
+
 Bitmap32 MakeWindowIcon();
 
 Bitmap32 NewImage(int w, int h, uint32_t fill = 0);

@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
   std::vector<Bitmap32> stamps = {MakeBarrier(),       MakeChute(),      MakeFootball(),       MakeFoot(),
                                   MakeVerticalTube(),  MakeBall(),       MakeHorizontalTube(), MakeCollector(),
                                   MakeDiscStamp(0),    MakeDiscStamp(1), MakeDiscStamp(2),     MakeDiscStamp(3)};
+  for (Bitmap32& stamp : stamps) RemoveInvisibleLedges(stamp);
   const Bitmap32 icon = MakeWindowIcon();
 
   for (int i = 0; i < BitmapListSize; ++i) {

@@ -89,8 +89,10 @@ void DrawTextArt(Bitmap32& dst, const TextArt& art, int x, int y, const Shader& 
   Paint(dst, art.Fill, x, y, fill);
 }
 
-void DrawBlueLabel(Bitmap32& dst, const std::string& utf8, int left, int top, int right, int bottom) {
-  const TextArt art = FitTextArt(Fonts().Bundled, utf8, right - left + 1, bottom - top + 1, 1.2);
+void DrawBlueLabel(Bitmap32& dst, const std::string& utf8, int left, int top, int right, int bottom,
+                   LabelStyle style) {
+  const bool crisp = style == LabelStyle::Crisp;
+  const TextArt art = FitTextArt(Fonts().Bundled, utf8, right - left + 1, bottom - top + 1, crisp ? 0.5 : 1.2);
   const int h = art.Fill.H;
   const int y = top + (bottom - top + 1 - art.Outline.H) / 2;
   const Shader blue = [y, h](int, int py) {
@@ -98,6 +100,15 @@ void DrawBlueLabel(Bitmap32& dst, const std::string& utf8, int left, int top, in
     return t < 0.45 ? Mix(Rgb{150, 205, 255}, Rgb{40, 120, 240}, t / 0.45)
                     : Mix(Rgb{40, 120, 240}, Rgb{10, 50, 170}, (t - 0.45) / 0.55);
   };
+  if (crisp) {
+    // Deeper blues keep the thin-outlined letters readable on the light plate.
+    const Shader deep = [y, h](int, int py) {
+      const double t = std::clamp((py - y) / double(std::max(h, 1)), 0.0, 1.0);
+      return Mix(Rgb{40, 110, 230}, Rgb{8, 40, 150}, t);
+    };
+    DrawTextArt(dst, art, left, y, deep, Rgb{8, 18, 48});
+    return;
+  }
   // A soft drop shadow under the outline lifts the letters off the plate.
   Paint(dst, Blur(art.Outline, 1), left + 1, y + 1, Rgb{0, 20, 60}, 0.35);
   DrawTextArt(dst, art, left, y, blue, Rgb{8, 18, 48});

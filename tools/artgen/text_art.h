@@ -35,4 +35,9 @@ void DrawTextArt(Bitmap32& dst, const TextArt& art, int x, int y, const Shader& 
 // The blue-gradient, dark-outlined label style of the panel, cards and code box,
 // fitted into the box [left, right] × [top, bottom] (inclusive), left-aligned and
 // vertically filling the rows.
-void DrawBlueLabel(Bitmap32& dst, const std::string& utf8, int left, int top, int right, int bottom);
+// Soft: a 1.2-pixel outline and a drop shadow, for labels seen at full size.
+// Crisp: a thin outline and no shadow, for small labels that the game shows scaled down,
+// where a thick outline and a shadow would blur the letters into smudges.
+enum class LabelStyle { Soft, Crisp };
+void DrawBlueLabel(Bitmap32& dst, const std::string& utf8, int left, int top, int right, int bottom,
+                   LabelStyle style = LabelStyle::Soft);

@@ -7,6 +7,7 @@
 #include "app/uvamo.h"
 #include "platform/sdl/cp1250_text.h"
 #include "presentation/overlay_layers.h"
+#include "replay_dialog.h"
 
 namespace {
 std::string JsonString(const std::string& utf8) {
@@ -78,6 +79,6 @@ std::string ReplayReportJson(int64_t frames, uint32_t tick) {
       << ",\"masterAlpha\":" << unsigned(layer.Image.MasterAlpha) << ",\"location\":[" << Float(l.Left) << ","
       << Float(l.Top) << "," << Float(l.Right) << "," << Float(l.Bottom) << "]}";
   }
-  o << "]}";
+  o << "]," << DialogReportJson() << "}";
   return o.str();
 }

@@ -22,6 +22,8 @@
 #include "presentation/artwork_loader.h"
 #include "presentation/game_screen.h"
 #include "presentation/overlay_layers.h"
+#include "settings/settings_dialog.h"
+#include "replay_dialog.h"
 #include "replay_report.h"
 #include "recorded_script.h"
 #include "replay_script.h"
@@ -98,6 +100,7 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
   struct RunGuard {
     ~RunGuard() {
       SetEventPump(nullptr);
+      SetShowSettingsDialog(nullptr);
       SetErrorBox(nullptr);
       SetSeedSource(nullptr);
       SetTickSource(nullptr);
@@ -114,6 +117,8 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
   SetSeedSource([&] { return seed; });
   GameScreenWidth = GameScreenHeight = DesignScreenSize;
   if (script.screen) std::tie(GameScreenWidth, GameScreenHeight) = *script.screen;
+  Form2 = TForm2{};
+  SetShowSettingsDialog([] { Form2.Show(); });
 
   FormActivate();
   if (!Initialised) {
@@ -136,6 +141,7 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
   int64_t framesRun = 0;
   size_t nextEvent = 0;
   SetEventPump([&] {
+    RunDialogTimerStep();  // a pending timer tick comes before this step's input
     while (nextEvent < events.size() && events[nextEvent].frame < framesRun) DispatchScriptEvent(events[nextEvent++]);
   });
   if (frameLimit > 0) {

@@ -110,6 +110,14 @@ bool ParseReplayScript(const std::string& text, std::vector<ScriptEvent>& events
     } else if (action == "activate") {
       event.kind = ScriptEvent::Kind::Activate;
       events.push_back(event);
+    } else if (action == "dialog") {
+      std::string message;
+      if (!ParseDialogCommand(words, event.dialog, message)) {
+        error = where + message;
+        return false;
+      }
+      event.kind = ScriptEvent::Kind::Dialog;
+      events.push_back(event);
     } else {
       error = where + "unknown action '" + action + "'";
       return false;

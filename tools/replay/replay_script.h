@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "replay_dialog.h"
+
 struct ScriptEvent {
-  enum class Kind { KeyDown, KeyUp, Key, Move, Click, Close, Activate, Screen };
+  enum class Kind { KeyDown, KeyUp, Key, Move, Click, Close, Activate, Screen, Dialog };
   int64_t frame = 0;
   Kind kind = Kind::Key;
   uint16_t key = 0;      // KeyDown, KeyUp, Key
   int32_t x = 0, y = 0;  // Move, in field pixels; Screen, its width and height
+  DialogCommand dialog;  // Dialog
 };
 
 // Parses the script text; `type TEXT` becomes one Key event per character. Events

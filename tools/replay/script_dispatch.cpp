@@ -5,6 +5,7 @@
 #include "app/uvamo.h"
 #include "input/input_handlers.h"
 #include "presentation/overlay_layers.h"
+#include "replay_dialog.h"
 
 int32_t ControlPixelFor(int32_t v, int32_t fieldSize, int32_t controlSize) {
   if (fieldSize <= 0) return 0;
@@ -49,6 +50,9 @@ void DispatchScriptEvent(const ScriptEvent& event) {
       break;
     case ScriptEvent::Kind::Screen:
       ResizeGameScreen(event.x, event.y);
+      break;
+    case ScriptEvent::Kind::Dialog:
+      RunDialogCommand(event.dialog);
       break;
   }
 }

@@ -1,0 +1,24 @@
+// The settings dialog on screen: a second top-level window of GTK 3 widgets that
+// mirrors the dialog model (settings/settings_dialog.h). Everything runs on the game's
+// one thread: the game loop pumps GTK's pending events in its event step.
+#pragma once
+
+#include <functional>
+
+// Opens the connection to the display. False when GTK cannot start (no display):
+// then the other calls do nothing and the game goes on without the dialog.
+// `onClosed` runs after "OK" or the window frame has hidden the dialog; the main
+// window uses it to become active again (its activation applies the sound setting).
+bool StartSettingsDialogView(std::function<void()> onClosed);
+bool SettingsDialogViewStarted();
+
+// Shows the dialog (FormShow: controls from the settings, timer on); when it is shown
+// already, only brings it to the front.
+void ShowSettingsDialogView();
+
+// Handles every pending event of the dialog, then runs its 10 ms timer when due.
+// Called from the game loop's event step, between passes.
+void PumpSettingsDialogEvents();
+
+// Destroys the window (at shut-down; safe to call when never started).
+void StopSettingsDialogView();

@@ -1,0 +1,104 @@
+#include "replay_dialog.h"
+
+#include <charconv>
+
+#include "app/core/startup.h"
+#include "app/uvamo.h"
+#include "platform/tick_counter.h"
+#include "settings/settings_dialog.h"
+
+namespace {
+bool ReadIndex(std::istringstream& words, int32_t last, int32_t& index) {
+  std::string text;
+  if (!(words >> text) || text.size() != 1 || text[0] < '1' || text[0] > char('0' + last)) return false;
+  index = text[0] - '0';
+  return true;
+}
+
+bool ReadInteger(std::istringstream& words, int64_t& value) {
+  std::string text;
+  if (!(words >> text)) return false;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && ptr == end;
+}
+
+const char* Bool(bool b) { return b ? "true" : "false"; }
+}  // namespace
+
+bool ParseDialogCommand(std::istringstream& words, DialogCommand& command, std::string& error) {
+  std::string action;
+  words >> action;
+  using A = DialogCommand::Action;
+  if (action == "show" || action == "ok" || action == "close") {
+    command.action = action == "show" ? A::Show : action == "ok" ? A::Ok : A::Close;
+    return true;
+  }
+  if (action == "preset") {
+    command.action = A::Preset;
+    if (ReadIndex(words, 3, command.index)) return true;
+    error = "dialog preset needs 1, 2 or 3";
+    return false;
+  }
+  if (action == "check") {
+    command.action = A::Check;
+    std::string state;
+    if (ReadIndex(words, 3, command.index) && (words >> state) && (state == "on" || state == "off")) {
+      command.value = state == "on";
+      return true;
+    }
+    error = "dialog check needs 1, 2 or 3 and on or off";
+    return false;
+  }
+  if (action == "track") {
+    command.action = A::Track;
+    if (ReadIndex(words, 2, command.index) && ReadInteger(words, command.value)) return true;
+    error = "dialog track needs 1 or 2 and a whole number";
+    return false;
+  }
+  error = "unknown dialog action '" + action + "' (show, ok, close, preset, check, track)";
+  return false;
+}
+
+void RunDialogCommand(const DialogCommand& command) {
+  using A = DialogCommand::Action;
+  switch (command.action) {
+    case A::Show:
+      Form2.Show();
+      break;
+    case A::Ok:
+    case A::Close: {
+      const bool wasShown = Form2.Visible;
+      command.action == A::Ok ? Form2.Button4Click() : Form2.FormClose();
+      if (wasShown) FormActivate();  // the main window is active again
+      break;
+    }
+    case A::Preset:
+      command.index == 1 ? Form2.Button1Click() : command.index == 2 ? Form2.Button2Click() : Form2.Button3Click();
+      break;
+    case A::Check: {
+      TCheckBox* boxes[] = {&Form2.CheckBox1, &Form2.CheckBox2, &Form2.CheckBox3};
+      boxes[command.index - 1]->Checked = command.value != 0;
+      break;
+    }
+    case A::Track:
+      (command.index == 1 ? Form2.TrackBar1 : Form2.TrackBar2).SetPosition(command.value);
+      break;
+  }
+}
+
+void RunDialogTimerStep() { RunSettingsDialogTimer(GetTickCount()); }
+
+std::string DialogReportJson() {
+  std::ostringstream o;
+  o << "\"dialog\":{\"shown\":" << Bool(Form2.Visible) << ",\"timerOn\":" << Bool(Form2.Timer1.Enabled)
+    << ",\"checks\":[" << Bool(Form2.CheckBox1.Checked) << "," << Bool(Form2.CheckBox2.Checked) << ","
+    << Bool(Form2.CheckBox3.Checked) << "],\"tracks\":[" << Form2.TrackBar1.Position << ","
+    << Form2.TrackBar2.Position << "]}"
+    << ",\"settings\":{\"soundOn\":" << Bool(Form1.SoundOn) << ",\"volume\":" << unsigned(Form1.Volume)
+    << ",\"gameFilter\":" << Bool(Form1.GameFilter) << ",\"panelFilter\":" << Bool(Form1.PanelFilter)
+    << ",\"panelRate\":" << unsigned(Form1.PanelRate)
+    << ",\"fieldLinear\":" << Bool(Field.StretchFilter == sfLinear)
+    << ",\"panelLinear\":" << Bool(PanelBitmap.StretchFilter == sfLinear) << "}";
+  return o.str();
+}
