@@ -9,8 +9,15 @@ inline constexpr int32_t NoDrop = 1000;  // a sideways scan that found no drop
 // The sideways scans stop at this fixed column: levels are laid out 400 pixels wide.
 inline constexpr int32_t ScanLimitColumn = 400;
 
-// Appends a particle at (x, y) with speed 0; the caller sets Active.
-void AddParticle(int32_t x, int32_t y);
+// Every emitted particle is kept until the level ends and stepped every frame, so the
+// emission stops here whatever a level's ParticleTotal says: a million (six times the
+// pixels of a level picture) is far past any playable level and still fits in memory
+// (a record takes 48 bytes, so at most 48 MB) and in a frame's time.
+inline constexpr int32_t MaxParticles = 1000000;
+
+// Appends a particle at (x, y) with speed 0 and returns true; the caller sets Active.
+// At MaxParticles it adds nothing and returns false.
+bool AddParticle(int32_t x, int32_t y);
 // One step of every particle emitted so far, in index order.
 void StepParticles();
 
