@@ -70,6 +70,10 @@ bool EndsWithNoCase(const std::string& text, const std::string& suffix) {
 }  // namespace
 
 bool LoadAuthorPicture(const std::string& path, Bitmap32& picture, std::string& error) {
+  if (!std::ifstream(path, std::ios::binary).is_open()) {
+    error = "cannot open the picture '" + path + "': " + std::strerror(errno);
+    return false;
+  }
   if (EndsWithNoCase(path, ".png")) {
     if (!LoadPngFile(path, picture, error)) return false;
     // The field has no transparency, and what colour a paint program keeps under a

@@ -89,7 +89,7 @@ class Parser {
       return;
     }
     if (key == "level") {
-      if (!Words(value).empty()) return Error("`level` takes no value");
+      if (!Words(value).empty()) Error("`level` takes no value");
       FinishLevel();
       inLevel_ = true;
       level_ = LevelBuilder{};
