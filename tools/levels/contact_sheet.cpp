@@ -7,6 +7,7 @@
 #include "level_files.h"
 #include "level_source.h"
 #include "levels/level_catalogue.h"
+#include "picture_check.h"
 #include "platform/sdl/picture_files.h"
 #include "platform/sdl/text_renderer.h"
 #include "platform/text_file.h"
@@ -14,11 +15,12 @@
 namespace {
 constexpr int32_t Columns = 4;
 constexpr int32_t Tile = 200;  // a 400 x 400 picture at half size
-constexpr int32_t LabelHeight = 54;
+constexpr int32_t LabelHeight = 48;
 constexpr int32_t Gap = 10;
 constexpr uint32_t Backdrop = PackArgb(255, 228, 232, 238);
 constexpr uint32_t FrameColour = PackArgb(255, 90, 90, 100);
-constexpr int32_t LabelPoints = 10;
+constexpr int32_t LabelPoints = 9;
+constexpr uint32_t MarkerRing = PackArgb(255, 255, 0, 255);
 
 // Each pixel of the half-size tile is the mean of its 2 x 2 block, so one-pixel
 // lines stay visible as half-tones.
@@ -34,6 +36,19 @@ void DrawHalfSize(Bitmap32& sheet, int32_t left, int32_t top, const Bitmap32& pi
         }
       }
       if (n > 0) sheet.At(left + x, top + y) = PackArgb(255, uint8_t(r / n), uint8_t(g / n), uint8_t(b / n));
+    }
+  }
+}
+
+// A one-pixel source marker vanishes at half size, so a ring shows where it is.
+void DrawSourceRing(Bitmap32& sheet, int32_t left, int32_t top, const Bitmap32& picture) {
+  const PictureFacts facts = ExaminePicture(picture);
+  if (facts.Markers == 0) return;
+  const int32_t cx = left + facts.MarkerX[0] / 2, cy = top + facts.MarkerY[0] / 2;
+  for (int32_t d = -3; d <= 3; ++d) {
+    for (const auto& [x, y] : {std::pair{cx + d, cy - 3}, std::pair{cx + d, cy + 3}, std::pair{cx - 3, cy + d},
+                              std::pair{cx + 3, cy + d}}) {
+      if (x >= left && x < left + Tile && y >= top && y < top + Tile) sheet.At(x, y) = MarkerRing;
     }
   }
 }
@@ -74,6 +89,7 @@ int ContactSheetCommand(const std::string& folder, const std::string& pngPath, s
       status = 1;
     } else {
       DrawHalfSize(sheet, left, top, picture);
+      DrawSourceRing(sheet, left, top, picture);
     }
     DrawFrame(sheet, left, top, Tile, Tile);
     std::string tools;
@@ -89,7 +105,7 @@ int ContactSheetCommand(const std::string& folder, const std::string& pngPath, s
         tools.empty() ? std::string("no tools") : tools,
     };
     for (int i = 0; i < 3; ++i) {
-      if (!DrawGameText(sheet, left, top + Tile + 3 + 16 * i, lines[i], LabelPoints, error)) {
+      if (!DrawGameText(sheet, left, top + Tile + 3 + 14 * i, lines[i], LabelPoints, error)) {
         err << error << "\n";
         return 1;
       }
