@@ -18,12 +18,6 @@ void ReadLevelBlock(TextFileReader& reader, int32_t levelIndex, TLevelEntry& ent
   entry.FlowRate = ReadCode36Line(reader);
   entry.HoldTime = ReadCode36Line(reader);
   entry.ParticleTotal = ReadCode36Line(reader);
-  if (entry.ParticleTotal > MaxParticleTotal) {
-    const int32_t total = entry.ParticleTotal;
-    entry.ParticleTotal = 0;
-    throw InOutError("Invalid particle total " + std::to_string(total) + " in level " +
-                     std::to_string(levelIndex));
-  }
   entry.Goal = ReadCode36Line(reader);
   entry.StageNumber = ReadCode36Line(reader);
   entry.LevelNumber = ReadCode36Line(reader);

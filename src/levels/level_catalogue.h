@@ -11,10 +11,8 @@
 // unbounded memory (each tool line and each level is its own allocation).
 inline constexpr int32_t MaxLevelCount = 10000;
 inline constexpr int32_t MaxToolCount = 1000;
-// Every emitted particle is kept until the level ends and stepped every frame; a
-// million (six times the pixels of a level picture) is far past any playable level
-// and still fits in memory and in a frame's time.
-inline constexpr int32_t MaxParticleTotal = 1000000;
+// ParticleTotal has no limit here: reading it allocates nothing, and the emission
+// bounds the particles it keeps (MaxParticles, world/particles.h).
 
 // Throws InOutError (platform/text_file.h) when the file cannot be opened or its level
 // count is out of range (nothing changes then), or when a block is broken: the

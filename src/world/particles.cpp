@@ -29,13 +29,15 @@ void FallPass(int32_t i) {
 }
 }  // namespace
 
-void AddParticle(int32_t x, int32_t y) {
+bool AddParticle(int32_t x, int32_t y) {
+  if (PlayState.ParticleCount >= MaxParticles) return false;
   PlayState.ParticleCount += 1;
   Particles.resize(size_t(PlayState.ParticleCount) + 1);
   TParticle& p = Particles[size_t(PlayState.ParticleCount)];
   p.X = x;
   p.Y = y;
   p.Speed = 0.0L;
+  return true;
 }
 
 bool ProbeBelow(int32_t i) {

@@ -9,8 +9,17 @@ inline constexpr int32_t NoDrop = 1000;  // a sideways scan that found no drop
 // The sideways scans stop at this fixed column: levels are laid out 400 pixels wide.
 inline constexpr int32_t ScanLimitColumn = 400;
 
-// Appends a particle at (x, y) with speed 0; the caller sets Active.
-void AddParticle(int32_t x, int32_t y);
+// Every emitted particle is kept until the level ends and stepped every frame, so the
+// emission stops here whatever a level's ParticleTotal says: a million (six times the
+// pixels of a level picture) is far past any playable level and still fits in memory
+// (a record takes 48 bytes: 48 MB, about 50 MB with the vector's spare room) and in
+// a frame's time (8.4 ns per blocked particle step, docs/performance.md: about 8 ms of
+// the 15.6 ms frame).
+inline constexpr int32_t MaxParticles = 1000000;
+
+// Appends a particle at (x, y) with speed 0 and returns true; the caller sets Active.
+// At MaxParticles it adds nothing and returns false.
+bool AddParticle(int32_t x, int32_t y);
 // One step of every particle emitted so far, in index order.
 void StepParticles();
 

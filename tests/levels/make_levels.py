@@ -4,7 +4,8 @@
 
 Run it from anywhere; it rewrites the BMP pictures and palyak.dat beside itself.
 Level pictures are 400 x 400, 24-bit BMP. Colours mean: white empty, black floor,
-grey hard terrain, light grey light terrain, green goal, RGB(255,128,255) the source.
+grey hard terrain, pale lilac light terrain (packed R + 256 G + 65536 B above
+that of RGB(215, 215, 215), so blue decides), green goal, RGB(255,128,255) the source.
 """
 import os
 import struct
@@ -15,7 +16,7 @@ ALPHABET = "PC5DF81206WVG34LQUXS9BJNIOMZTKERA7HY"
 WHITE = (255, 255, 255)
 BLACK = (0, 0, 0)
 GREY = (110, 110, 120)
-LIGHT = (230, 225, 200)
+LIGHT = (236, 230, 240)  # blue above 215: packed above the light boundary, so truly light
 GREEN = (0, 255, 0)
 SOURCE = (255, 128, 255)
 

@@ -22,7 +22,7 @@ void TSzal::WaterStep() {
       // The count only grows, so once the total is reached no later i adds one; the
       // loop stops there rather than running on through a huge flow rate.
       if (PlayState.ParticleCount >= CurrentLevel.ParticleTotal) break;
-      AddParticle(PlayState.SourceX - 1 + (i % 3), PlayState.SourceY);
+      if (!AddParticle(PlayState.SourceX - 1 + (i % 3), PlayState.SourceY)) break;
       Particles[size_t(PlayState.ParticleCount)].Active = true;
     }
     return;

@@ -5,6 +5,7 @@
 #include "app/core/game_loop.h"
 #include "app/uvamo.h"
 #include "platform/tick_counter.h"
+#include "world/particles.h"
 
 namespace {
 
@@ -58,6 +59,21 @@ TEST_F(GameLoopTest, NoEmissionForZeroOrNegativeRateOrAFullCount) {
   CurrentLevel.ParticleTotal = 7;
   TSzal::WaterStep();
   EXPECT_EQ(PlayState.ParticleCount, 7);
+}
+
+TEST_F(GameLoopTest, EmissionStopsAtTheParticleCapWithoutWakingTheLastParticle) {
+  FlowOn = true;
+  CurrentLevel.FlowRate = 2147483647;
+  CurrentLevel.ParticleTotal = 1679616;  // CPPPP, more than the cap
+  TSzal::WaterStep();
+  ASSERT_EQ(PlayState.ParticleCount, MaxParticles);
+  EXPECT_EQ(Particles.size(), size_t(MaxParticles) + 1);
+  // A collected particle is inactive; a refused emission must not switch it back on.
+  Particles[size_t(MaxParticles)].Active = false;
+  TSzal::WaterStep();
+  EXPECT_EQ(PlayState.ParticleCount, MaxParticles);
+  EXPECT_EQ(Particles.size(), size_t(MaxParticles) + 1);
+  EXPECT_FALSE(Particles[size_t(MaxParticles)].Active);
 }
 
 TEST_F(GameLoopTest, FlowStartsWhenElapsedExceedsHoldTimePlusIntro) {

@@ -166,8 +166,6 @@ TEST_F(CatalogueTest, BrokenFilesStopWithAClearMessage) {
        "Invalid tool count 1679616 in level 1", 1},
       {"just past the tool limit", "C\nf\n1\n2\n\n\n\n\nC\nC\nC\nC\nC\nC\nZK\n",
        "Invalid tool count 1001 in level 1", 1},
-      {"just past the particle limit", "C\nf\n1\n2\n\n\n\n\nC\nC\nBLBK\n", "Invalid particle total 1000001 in level 1",
-       1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -185,6 +183,15 @@ TEST_F(CatalogueTest, BrokenFilesStopWithAClearMessage) {
       EXPECT_EQ(LevelCatalogue.size(), static_cast<size_t>(c.levelCount) + 1);
     }
   }
+}
+
+TEST_F(CatalogueTest, AnyParticleTotalLoadsAndAllocatesNothing) {
+  // CPPPP is 36^4 = 1679616: a number, not an allocation; emission bounds the particles.
+  WriteCatalogue("C\nf\n712\n42616\n\n\n\n\nC\nC\nCPPPP\nCPP\nC\nC\nP\n");
+  EXPECT_EQ(Load(), "");
+  ASSERT_EQ(CurrentLevel.LevelCount, 1);
+  EXPECT_EQ(LevelCatalogue[1].ParticleTotal, 1679616);
+  EXPECT_EQ(LevelCatalogue[1].Goal, 1296);
 }
 
 TEST_F(CatalogueTest, FailureKeepsTheLevelsAndFieldsReadBeforeIt) {

@@ -1,0 +1,20 @@
+// Validates a game folder (palyak.dat and the level pictures it names) the way the
+// game will read it, and lists every problem in plain words.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The ranges a playable level keeps within. The flow bar is full at 10 particles per
+// game-loop pass; far beyond that a level floods in a few seconds. A hold time is a
+// wait before the water starts; a minute is already long.
+inline constexpr int32_t MinFlowRate = 1;
+inline constexpr int32_t MaxFlowRate = 50;
+inline constexpr int32_t MinHoldTime = 0;
+inline constexpr int32_t MaxHoldTime = 60000;
+// The code box opens with this code, so the first level should have it.
+inline constexpr const char* FirstLevelCode = "START";
+
+// Empty when the folder is fine. Needs the SDL platform (pictures, font) started.
+std::vector<std::string> CheckGameFolder(const std::string& folder);

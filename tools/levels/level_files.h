@@ -1,0 +1,24 @@
+// Files of a level pack: whole-file reads and writes, picture names from the
+// catalogue's pattern, and pictures in either of the formats authors use.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/bitmap32.h"
+
+// The folder of a file path ("" for a bare name), and a path joined onto a folder.
+std::string FolderOf(const std::string& path);
+std::string JoinPath(const std::string& folder, const std::string& name);
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error);
+bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& error);
+
+// The picture file name of level `index` (the game's own formatting). For writing,
+// names must also stay inside the folder: no path separators, not "." or "..".
+bool PictureNameOf(const std::string& pattern, int32_t index, std::string& name, std::string& error);
+bool IsPlainFileName(const std::string& name);
+
+// A PNG or BMP picture by its extension (any case); BMPs through the game's loader.
+bool LoadAuthorPicture(const std::string& path, Bitmap32& picture, std::string& error);

@@ -1,0 +1,97 @@
+// vamo-levels: the level authors' tool chain (pack, unpack, check, codes, contact sheet).
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "code_commands.h"
+#include "contact_sheet.h"
+#include "folder_check.h"
+#include "pack_command.h"
+#include "platform/sdl/sdl_platform.h"
+#include "unpack_command.h"
+
+namespace {
+constexpr const char* Usage =
+    "usage: vamo-levels COMMAND ...\n"
+    "  pack SOURCE -o DIR           build DIR/palyak.dat and the level pictures from a pack source\n"
+    "  unpack DIR -o SOURCE [--force]  turn a game folder back into a source and PNG pictures\n"
+    "  check DIR                    list every problem of a game folder (exit 1 if any)\n"
+    "  sheet DIR -o PNG             all levels of a game folder on one contact sheet\n"
+    "  code A B                     the level code of two code numbers\n"
+    "  numbers CODE                 two code numbers that give CODE\n"
+    "See docs/levels.md.\n";
+
+int UsageError() {
+  std::cerr << Usage;
+  return 2;
+}
+
+// "X -o Y" with an optional --force anywhere after the command.
+bool InputAndOutput(const std::vector<std::string>& args, std::string& input, std::string& output, bool& force) {
+  std::vector<std::string> plain;
+  for (size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--force") {
+      force = true;
+    } else if (args[i] == "-o" && i + 1 < args.size()) {
+      output = args[++i];
+    } else {
+      plain.push_back(args[i]);
+    }
+  }
+  if (plain.size() != 1 || output.empty()) return false;
+  input = plain[0];
+  return true;
+}
+
+// Pictures and the game's font need the SDL services.
+int WithPlatform(int (*run)(const std::vector<std::string>&), const std::vector<std::string>& args) {
+  std::string error;
+  if (!InitSdlPlatform(error)) {
+    std::cerr << "vamo-levels: " << error << "\n";
+    return 1;
+  }
+  const int status = run(args);
+  ShutdownSdlPlatform();
+  return status;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+    std::cout << Usage;
+    return args.empty() ? 2 : 0;
+  }
+  const std::string& command = args[0];
+  if (command == "code") return args.size() == 3 ? CodeCommand(args[1], args[2], std::cout, std::cerr) : UsageError();
+  if (command == "numbers") return args.size() == 2 ? NumbersCommand(args[1], std::cout, std::cerr) : UsageError();
+  if (command == "check") {
+    if (args.size() != 2) return UsageError();
+    return WithPlatform(
+        [](const std::vector<std::string>& a) {
+          const std::vector<std::string> problems = CheckGameFolder(a[1]);
+          for (const std::string& problem : problems) std::cout << problem << "\n";
+          if (problems.empty()) {
+            std::cout << a[1] << ": no problems found.\n";
+            return 0;
+          }
+          std::cout << problems.size() << " problem(s).\n";
+          return 1;
+        },
+        args);
+  }
+  std::string input, output;
+  bool force = false;
+  if (command != "pack" && command != "unpack" && command != "sheet") return UsageError();
+  if (!InputAndOutput(args, input, output, force) || (force && command != "unpack")) return UsageError();
+  return WithPlatform(
+      [](const std::vector<std::string>& a) {
+        std::string in, out;
+        bool overwrite = false;
+        InputAndOutput(a, in, out, overwrite);
+        if (a[0] == "pack") return PackCommand(in, out, std::cout, std::cerr);
+        if (a[0] == "unpack") return UnpackCommand(in, out, overwrite, std::cout, std::cerr);
+        return ContactSheetCommand(in, out, std::cout, std::cerr);
+      },
+      args);
+}

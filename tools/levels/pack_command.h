@@ -1,0 +1,10 @@
+// `vamo-levels pack SOURCE -o DIR`: builds a game folder from a level pack source.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+// Writes DIR/palyak.dat and one 24-bit BMP per level named by the pattern, then
+// checks the folder. The same source always gives the same bytes. Returns the exit
+// status: 0 done and checked, 1 a problem (all of them are printed to err).
+int PackCommand(const std::string& sourcePath, const std::string& folder, std::ostream& out, std::ostream& err);

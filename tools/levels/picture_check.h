@@ -1,0 +1,25 @@
+// What a level picture must hold for the game to play it: 400 x 400 pixels, exactly
+// one source marker, at least one goal pixel.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/bitmap32.h"
+
+inline constexpr int32_t LevelPictureSide = 400;
+
+struct PictureFacts {
+  int32_t Markers = 0;      // 0, 1, or 2 meaning "two or more"
+  int32_t MarkerX[2] = {};  // the first two found, in the game's scan order
+  int32_t MarkerY[2] = {};
+  int32_t GoalPixels = 0;
+};
+
+// Counts with the game's own rules: the level start's marker finder and the field's
+// goal test.
+PictureFacts ExaminePicture(const Bitmap32& picture);
+
+// Problems of one picture in plain words, each starting with `who`.
+void CheckPicture(const Bitmap32& picture, const std::string& who, std::vector<std::string>& problems);
