@@ -6,21 +6,33 @@
 const char* const ReplayUsage =
     "usage: vamo-replay [options] GAME_DIR\n"
     "Runs the game headless in GAME_DIR on a virtual clock with scripted input and prints\n"
-    "the final state as one JSON object.\n"
+    "the final state as one JSON object. Every frame runs as in the window: the play frame\n"
+    "or the menu, then the data panel. A start-up that fails (missing beallit.dat, broken\n"
+    "palyak.dat) does not end the run: its error is listed in \"errors\", no frame runs,\n"
+    "only Esc, close and activate act, and the status is still 0 (1 only for a game folder\n"
+    "that cannot be used).\n"
     "  --code CODE        after start-up, confirm CODE as the code box's Enter does\n"
     "  --level N          after start-up, start catalogue entry N\n"
     "  --script FILE      input events, one per line: FRAME ACTION [ARGS]; '#' starts a comment\n"
     "                     ACTION: down KEY | up KEY | key KEY | type TEXT | move X Y | click | close\n"
+    "                             | activate (the main window gains the focus: the first time,\n"
+    "                             or after a failed start-up, it runs the start-up again)\n"
     "                     KEY: Up Down Left Right Space Enter Esc Backspace, a letter A-Z,\n"
     "                     a digit 0-9, or a decimal key code of two or more digits\n"
     "                     an event of frame f is handled in the event step of the pass in\n"
-    "                     which frame f ran (frames count from 0)\n"
+    "                     which frame f ran (frames count from 0); before a completed start-up\n"
+    "                     no frame runs, but the frame clock steps on and events still arrive\n"
     "  --frames N         stop right after the N-th frame (default 6400)\n"
     "  --until won|menu|quit   stop after the first frame in which that holds\n"
     "  --seed S           seed of the random generator (default 1)\n"
     "  --start-tick T     tick count at the first frame (default 1000)\n"
     "  --field FILE.bmp   write the field as a 24-bit BMP when the run stops\n"
-    "  --screen FILE.png  write the game screen at 600 x 600 when the run stops\n";
+    "  --screen FILE.png  write the game screen at 600 x 600 when the run stops\n"
+    "  --panel FILE.png   write the 200 x 600 data panel when the run stops\n"
+    "The JSON holds, among others: playing, codeEntry, typedCode, cursor, layers, spriteX,\n"
+    "spriteY, pointer (arrow, none or hand), panelTick, lastPanelTool, panelTextShown (four\n"
+    "booleans), initialised, settings {soundOn, volume, gameFilter, panelFilter, panelRate}\n"
+    "and errors (the texts the error box showed, in order, with their full stops).\n";
 
 namespace {
 template <typename T>
@@ -75,6 +87,8 @@ bool ParseReplayOptions(int argc, const char* const* argv, ReplayOptions& option
       options.fieldFile = std::string(value);
     } else if (arg == "--screen") {
       options.screenFile = std::string(value);
+    } else if (arg == "--panel") {
+      options.panelFile = std::string(value);
     } else {
       error = "unknown option " + std::string(arg);
       return false;

@@ -6,7 +6,7 @@
 #include <vector>
 
 struct ScriptEvent {
-  enum class Kind { KeyDown, KeyUp, Key, Move, Click, Close };
+  enum class Kind { KeyDown, KeyUp, Key, Move, Click, Close, Activate };
   int64_t frame = 0;
   Kind kind = Kind::Key;
   uint16_t key = 0;      // KeyDown, KeyUp, Key
