@@ -251,6 +251,29 @@ TEST(BarFill, ZeroAndHugeWholesStayInRange) {
   EXPECT_EQ(CountdownFillRight(-1, -1500), 20);
 }
 
+TEST_F(DataPanel, ExtremeLevelNumbersDrawWithoutFault) {
+  const int32_t min = std::numeric_limits<int32_t>::min(), max = std::numeric_limits<int32_t>::max();
+  const struct {
+    int32_t holdTime, flowRate, total, count, goal;
+  } cases[] = {{max, max, max, max, max}, {min, min, min, min, min}, {max, min, -1, max, min},
+               {min, max, 1, min, max},   {-10501, 7, 0, 0, 0},     {0, 0, 0, 0, 0}};
+  for (const auto& c : cases) {
+    CurrentLevel.HoldTime = c.holdTime;
+    CurrentLevel.FlowRate = c.flowRate;
+    CurrentLevel.ParticleTotal = c.total;
+    PlayState.ParticleCount = c.count;
+    PlayState.Collected = c.count;
+    CurrentLevel.Goal = c.goal;
+    for (int64_t elapsed : {int64_t(0), int64_t(7000), int64_t(12000), int64_t(0xFFFFFFFF)}) {
+      repaints = 0;
+      RefreshAt(elapsed);
+      EXPECT_EQ(repaints, 1) << c.holdTime << " at " << elapsed;
+      EXPECT_EQ(PanelBitmap.Width, 200);
+      EXPECT_EQ(PanelBitmap.Height, 600);
+    }
+  }
+}
+
 TEST_F(DataPanel, ToolPictureIsCentredOnTheToolPlace) {
   const struct {
     uint8_t kind;
