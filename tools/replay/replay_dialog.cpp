@@ -94,11 +94,6 @@ std::string DialogReportJson() {
   o << "\"dialog\":{\"shown\":" << Bool(Form2.Visible) << ",\"timerOn\":" << Bool(Form2.Timer1.Enabled)
     << ",\"checks\":[" << Bool(Form2.CheckBox1.Checked) << "," << Bool(Form2.CheckBox2.Checked) << ","
     << Bool(Form2.CheckBox3.Checked) << "],\"tracks\":[" << Form2.TrackBar1.Position << ","
-    << Form2.TrackBar2.Position << "]}"
-    << ",\"settings\":{\"soundOn\":" << Bool(Form1.SoundOn) << ",\"volume\":" << unsigned(Form1.Volume)
-    << ",\"gameFilter\":" << Bool(Form1.GameFilter) << ",\"panelFilter\":" << Bool(Form1.PanelFilter)
-    << ",\"panelRate\":" << unsigned(Form1.PanelRate)
-    << ",\"fieldLinear\":" << Bool(Field.StretchFilter == sfLinear)
-    << ",\"panelLinear\":" << Bool(PanelBitmap.StretchFilter == sfLinear) << "}";
+    << Form2.TrackBar2.Position << "]}";
   return o.str();
 }

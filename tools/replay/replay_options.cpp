@@ -6,12 +6,18 @@
 const char* const ReplayUsage =
     "usage: vamo-replay [options] GAME_DIR\n"
     "Runs the game headless in GAME_DIR on a virtual clock with scripted input and prints\n"
-    "the final state as one JSON object.\n"
+    "the final state as one JSON object. Every frame runs as in the window: the play frame\n"
+    "or the menu, then the data panel. A start-up that fails (missing beallit.dat, broken\n"
+    "palyak.dat) does not end the run: its error is listed in \"errors\", no frame runs,\n"
+    "--code and --level are skipped, only Esc, close and activate act, and the status is\n"
+    "still 0 (1 only for a game folder that cannot be used).\n"
     "  --code CODE        after start-up, confirm CODE as the code box's Enter does\n"
     "  --level N          after start-up, start catalogue entry N\n"
     "  --script FILE      input events, one per line: FRAME ACTION [ARGS]; '#' starts a comment\n"
     "                     ACTION: down KEY | up KEY | key KEY | type TEXT | move X Y | click | close\n"
-    "                     | activate | screen W H (the game screen is now W x H pixels)\n"
+    "                     | activate (the main window gains the focus: the first time, or after\n"
+    "                       a failed start-up, it runs the start-up again)\n"
+    "                     | screen W H (the game screen is now W x H pixels)\n"
     "                     | step S (frame FRAME began at clock step S: it began late)\n"
     "                     | dialog show|ok|close | dialog preset 1|2|3\n"
     "                     | dialog check 1|2|3 on|off | dialog track 1|2 POS\n"
@@ -20,7 +26,8 @@ const char* const ReplayUsage =
     "                     KEY: Up Down Left Right Space Enter Esc Backspace, a letter A-Z,\n"
     "                     a digit 0-9, or a decimal key code of two or more digits\n"
     "                     an event of frame f is handled in the event step of the pass in\n"
-    "                     which frame f ran (frames count from 0)\n"
+    "                     which frame f ran (frames count from 0); before a completed start-up\n"
+    "                     no frame runs, but the frame clock steps on and events still arrive\n"
     "                     a recording (vamo --record) also has the lines 'seed S', 'start-tick T',\n"
     "                     'screen W H' and 'frames N'; they stand where --seed, --start-tick and --frames\n"
     "                     are not given, and 'frames N' runs on through the event step after\n"
@@ -31,7 +38,12 @@ const char* const ReplayUsage =
     "  --start-tick T     tick count at the first frame (default 1000)\n"
     "  --field FILE.bmp   write the field as a 24-bit BMP when the run stops\n"
     "  --screen FILE.png  write the game screen at 600 x 600 (a recording: at its game\n"
-    "                     screen's size) when the run stops\n";
+    "                     screen's size) when the run stops\n"
+    "  --panel FILE.png   write the 200 x 600 data panel when the run stops\n"
+    "The JSON holds, among others: playing, codeEntry, typedCode, cursor, layers, spriteX,\n"
+    "spriteY, pointer (arrow, none or hand), panelTick, lastPanelTool, panelTextShown (four\n"
+    "booleans), initialised, settings {soundOn, volume, gameFilter, panelFilter, panelRate}\n"
+    "and errors (the texts the error box showed, in order, with their full stops).\n";
 
 namespace {
 template <typename T>
@@ -89,6 +101,8 @@ bool ParseReplayOptions(int argc, const char* const* argv, ReplayOptions& option
       options.fieldFile = std::string(value);
     } else if (arg == "--screen") {
       options.screenFile = std::string(value);
+    } else if (arg == "--panel") {
+      options.panelFile = std::string(value);
     } else {
       error = "unknown option " + std::string(arg);
       return false;

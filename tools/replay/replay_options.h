@@ -20,6 +20,7 @@ struct ReplayOptions {
   bool framesGiven = false, seedGiven = false, startTickGiven = false;
   std::string fieldFile;
   std::string screenFile;
+  std::string panelFile;
   bool help = false;
 };
 

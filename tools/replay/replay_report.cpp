@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/uvamo.h"
+#include "platform/platform_hooks.h"
 #include "platform/sdl/cp1250_text.h"
 #include "presentation/overlay_layers.h"
 #include "replay_dialog.h"
@@ -29,6 +30,15 @@ std::string JsonString(const std::string& utf8) {
 
 std::string Bool(bool b) { return b ? "true" : "false"; }
 
+const char* PointerName(TPointerShape shape) {
+  switch (shape) {
+    case crNone: return "none";
+    case crHandPoint: return "hand";
+    case crArrow: break;
+  }
+  return "arrow";
+}
+
 std::string Float(float v) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.9g", double(v));
@@ -49,7 +59,7 @@ std::string ExactDecimal(long double v) {
   return buffer;
 }
 
-std::string ReplayReportJson(int64_t frames, uint32_t tick) {
+std::string ReplayReportJson(int64_t frames, uint32_t tick, const std::vector<std::string>& errors) {
   std::ostringstream o;
   o << "{\"frames\":" << frames << ",\"tick\":" << tick << ",\"playing\":" << Bool(Playing)
     << ",\"flowOn\":" << Bool(FlowOn) << ",\"levelIndex\":" << CurrentLevel.LevelIndex
@@ -79,6 +89,17 @@ std::string ReplayReportJson(int64_t frames, uint32_t tick) {
       << ",\"masterAlpha\":" << unsigned(layer.Image.MasterAlpha) << ",\"location\":[" << Float(l.Left) << ","
       << Float(l.Top) << "," << Float(l.Right) << "," << Float(l.Bottom) << "]}";
   }
+  o << "],\"spriteX\":" << PlayState.SpriteX << ",\"spriteY\":" << PlayState.SpriteY
+    << ",\"pointer\":\"" << PointerName(CurrentGamePointer()) << "\""
+    << ",\"panelTick\":" << PlayState.PanelTick << ",\"lastPanelTool\":" << LastPanelTool
+    << ",\"panelTextShown\":[";
+  for (int n = 0; n < 4; ++n) o << (n ? "," : "") << Bool(PanelTextShown[n]);
+  o << "],\"initialised\":" << Bool(Initialised) << ",\"settings\":{\"soundOn\":" << Bool(Form1.SoundOn)
+    << ",\"volume\":" << unsigned(Form1.Volume) << ",\"gameFilter\":" << Bool(Form1.GameFilter)
+    << ",\"panelFilter\":" << Bool(Form1.PanelFilter) << ",\"panelRate\":" << unsigned(Form1.PanelRate)
+    << ",\"fieldLinear\":" << Bool(Field.StretchFilter == sfLinear)
+    << ",\"panelLinear\":" << Bool(PanelBitmap.StretchFilter == sfLinear) << "},\"errors\":[";
+  for (size_t n = 0; n < errors.size(); ++n) o << (n ? "," : "") << JsonString(Cp1250ToUtf8(errors[n]));
   o << "]," << DialogReportJson() << "}";
   return o.str();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <tuple>
@@ -18,6 +19,7 @@
 #include "platform/random.h"
 #include "platform/sdl/picture_files.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/stretch_draw.h"
 #include "platform/tick_counter.h"
 #include "presentation/artwork_loader.h"
 #include "presentation/game_screen.h"
@@ -30,6 +32,9 @@
 #include "script_dispatch.h"
 
 namespace {
+
+constexpr int32_t PanelDesignWidth = 200;
+constexpr int32_t PanelDesignHeight = 600;
 
 bool ReadWholeFile(const std::string& path, std::string& text) {
   std::ifstream in(path, std::ios::binary);
@@ -54,6 +59,28 @@ bool UntilHolds(UntilCondition until) {
   return false;
 }
 
+// Three steps of the frame clock without a game loop (before a completed start-up):
+// no frame runs, but time goes on so scripted events arrive at their frames. False
+// once the run is to stop.
+bool IdlePass(TickSource& clock, int64_t& framesRun, const std::function<bool()>& goOn) {
+  for (int step = 0; step < 3; ++step) {
+    PlayState.LastFrameTick = clock.WaitForFrameChange(PlayState.LastFrameTick);
+    ++framesRun;
+    if (!goOn()) return false;
+  }
+  return true;
+}
+
+// The data panel as its view shows it at its design size, 200 × 600.
+void ComposePanel(Bitmap32& panel) {
+  panel.SetSize(PanelDesignWidth, PanelDesignHeight);
+  panel.Clear(0xFF000000u);
+  Bitmap32& source = PanelBitmap;
+  const TDrawMode mode = source.DrawMode;
+  source.DrawMode = dmOpaque;
+  StretchDraw(panel, TRect{0, 0, panel.Width, panel.Height}, source);
+  source.DrawMode = mode;
+}
 }  // namespace
 
 int RunReplay(const ReplayOptions& options, std::string& json, std::string& error) {
@@ -75,6 +102,7 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
   auto absolute = [&](const std::string& file) { return file.empty() ? file : (here / file).string(); };
   const std::string fieldFile = absolute(options.fieldFile);
   const std::string screenFile = absolute(options.screenFile);
+  const std::string panelFile = absolute(options.panelFile);
 
   std::error_code ec;
   std::filesystem::current_path(options.gameDir, ec);
@@ -120,37 +148,49 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
   Form2 = TForm2{};
   SetShowSettingsDialog([] { Form2.Show(); });
 
+  // Each run starts from the program-start state, also when a process runs several.
+  ResetGameState();
+  DestroyLayers();
+  SetGamePointer(crArrow);
+
+  // A start-up that fails leaves the program as the window would: no loop, no frames,
+  // only Esc, closing and a new activation act. Its error is in the report.
   FormActivate();
-  if (!Initialised) {
-    error = "start-up failed in '" + options.gameDir + "': " + (errorBoxes.empty() ? "" : errorBoxes.back());
-    return ReplayGameDirUnusable;
-  }
-  if (options.level && (*options.level < 0 || *options.level > CurrentLevel.LevelCount)) {
-    error = "--level " + std::to_string(*options.level) + " is not an entry of the catalogue (0.." +
-            std::to_string(CurrentLevel.LevelCount) + ")";
-    return ReplayUsageError;
-  }
-  if (options.code) {
-    CurrentLevel.Code = *options.code;
-    StartLevel(*options.code);
-  } else if (options.level) {
-    CurrentLevel.LevelIndex = *options.level;
-    StartLevel("");
+  if (Initialised) {
+    if (options.level && (*options.level < 0 || *options.level > CurrentLevel.LevelCount)) {
+      error = "--level " + std::to_string(*options.level) + " is not an entry of the catalogue (0.." +
+              std::to_string(CurrentLevel.LevelCount) + ")";
+      return ReplayUsageError;
+    }
+    if (options.code) {
+      CurrentLevel.Code = *options.code;
+      StartLevel(*options.code);
+    } else if (options.level) {
+      CurrentLevel.LevelIndex = *options.level;
+      StartLevel("");
+    }
   }
 
   int64_t framesRun = 0;
   size_t nextEvent = 0;
-  SetEventPump([&] {
+  auto pumpEvents = [&] {
     RunDialogTimerStep();  // a pending timer tick comes before this step's input
     while (nextEvent < events.size() && events[nextEvent].frame < framesRun) DispatchScriptEvent(events[nextEvent++]);
-  });
-  if (frameLimit > 0) {
-    TSzal& loop = *GameLoop();
-    loop.ContinueAfterFrame = [&] {
-      ++framesRun;
-      return framesRun < frameLimit && !UntilHolds(options.until);
-    };
-    loop.RunGameLoop();
+  };
+  SetEventPump(pumpEvents);
+  auto goOn = [&] { return framesRun < frameLimit && !UntilHolds(options.until); };
+  while (framesRun < frameLimit) {
+    if (TSzal* loop = Initialised ? GameLoop() : nullptr) {
+      loop->ContinueAfterFrame = [&] {
+        ++framesRun;
+        return goOn();
+      };
+      loop->RunGameLoop();
+      break;
+    }
+    if (!IdlePass(clock, framesRun, goOn)) break;
+    pumpEvents();
+    if (QuitRequested) break;
   }
 
   for (const std::string& text : errorBoxes) std::fprintf(stderr, "Vamo: %s\n", text.c_str());
@@ -160,6 +200,11 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
     ComposeGameScreen(screen);
     if (!SavePng(screen, screenFile, error)) return ReplayGameDirUnusable;
   }
-  json = ReplayReportJson(framesRun, GetTickCount());
+  if (!panelFile.empty()) {
+    Bitmap32 panel;
+    ComposePanel(panel);
+    if (!SavePng(panel, panelFile, error)) return ReplayGameDirUnusable;
+  }
+  json = ReplayReportJson(framesRun, GetTickCount(), errorBoxes);
   return ReplayOk;
 }

@@ -13,6 +13,19 @@ bool ParseInt(const std::string& text, int64_t& value) {
   return ec == std::errc() && ptr == end && !text.empty();
 }
 
+// Actions without arguments.
+const ScriptEvent::Kind* PlainAction(const std::string& action) {
+  static const struct {
+    const char* name;
+    ScriptEvent::Kind kind;
+  } plain[] = {{"click", ScriptEvent::Kind::Click},
+               {"close", ScriptEvent::Kind::Close},
+               {"activate", ScriptEvent::Kind::Activate}};
+  for (const auto& p : plain)
+    if (action == p.name) return &p.kind;
+  return nullptr;
+}
+
 uint16_t KeyOfCharacter(char c) {
   if (c >= 'a' && c <= 'z') return uint16_t(c - 'a' + 'A');
   if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return uint16_t(c);
@@ -89,11 +102,8 @@ bool ParseReplayScript(const std::string& text, std::vector<ScriptEvent>& events
       event.x = int32_t(x);
       event.y = int32_t(y);
       events.push_back(event);
-    } else if (action == "click") {
-      event.kind = ScriptEvent::Kind::Click;
-      events.push_back(event);
-    } else if (action == "close") {
-      event.kind = ScriptEvent::Kind::Close;
+    } else if (const ScriptEvent::Kind* plain = PlainAction(action)) {
+      event.kind = *plain;
       events.push_back(event);
     } else if (action == "screen") {
       int64_t w = 0, h = 0;

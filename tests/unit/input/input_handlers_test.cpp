@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/core/window_hooks.h"
 #include "app/uvamo.h"
+#include "platform/platform_hooks.h"
 #include "input/input_handlers.h"
 #include "input/key_codes.h"
 #include "presentation/overlay_layers.h"
@@ -84,6 +88,18 @@ TEST_F(InputTest, CodeBoxKeysEditTheTypedCode) {
   FormKeyDown(VK_NUMPAD0 + 5);  // keypad digits add nothing
   FormKeyDown('7');
   EXPECT_EQ(PlayState.TypedCode, "7");
+}
+
+TEST_F(InputTest, AFullBoxIsRedrawnUnchangedAfterAnotherKey) {
+  std::vector<std::string> drawn;
+  SetTextRenderer([&](Bitmap32&, int32_t, int32_t, const std::string& text, int32_t) { drawn.push_back(text); });
+  CodeEntry = true;
+  PlayState.TypedCode = "ABCDEFGHIJKL";
+  FormKeyDown('M');
+  SetTextRenderer(nullptr);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0], "ABCDEFGHIJKL");
+  EXPECT_TRUE(CodeLayer.Visible);
 }
 
 TEST_F(InputTest, ToolKeysActInTheCodeBoxToo) {

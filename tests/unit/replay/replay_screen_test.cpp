@@ -75,4 +75,34 @@ TEST_F(ReplayScreenTest, AfterTheIntroTheHaloAndThePreviewFollowTheCursor) {
   EXPECT_TRUE(IsWhite(screen.At(300, 560)));
 }
 
+// The panel written by a replay: the countdown in the intro, the resting code box later,
+// the background and first line only on the menu.
+TEST_F(ReplayScreenTest, PanelShowsCountdownThenCodeBoxAndNoBarsOnTheMenu) {
+  const struct {
+    const char* code;  // nullptr: stay on the menu
+    int64_t frames;
+    bool countdown, codeBox;
+  } cases[] = {{"START", 10, true, false}, {"START", 1200, false, true}, {nullptr, 10, false, false}};
+  for (const auto& c : cases) {
+    ReplayOptions options;
+    options.gameDir = (dir / "game").string();
+    if (c.code) options.code = c.code;
+    options.frames = c.frames;
+    options.panelFile = (dir / "panel.png").string();
+    std::string json, error;
+    ASSERT_EQ(RunReplay(options, json, error), ReplayOk) << error;
+    Bitmap32 panel;
+    ASSERT_TRUE(LoadPngFile(options.panelFile, panel, error)) << error;
+    ASSERT_EQ(panel.Width, 200);
+    ASSERT_EQ(panel.Height, 600);
+    SCOPED_TRACE(c.frames);
+    // Countdown fill (20, 120)-(180, 136) in lime green.
+    EXPECT_EQ((panel.At(100, 128) & 0xFFFFFFu) == 0x00FF00u, c.countdown);
+    // The resting code box (7, 77)-(185, 151) in light blue, right of its texts.
+    EXPECT_EQ((panel.At(180, 140) & 0xFFFFFFu) == 0x9BC4F4u, c.codeBox);
+    // The emission bar's bottom outline (frame and fill alike) only while playing.
+    EXPECT_EQ((panel.At(100, 215) & 0xFFFFFFu) == 0u, c.code != nullptr);
+  }
+}
+
 }  // namespace

@@ -17,10 +17,11 @@ TEST(ReplayScript, ParsesEveryActionAndSortsByFrameKeepingOrder) {
                                 "5 down Left\n"
                                 "6 up 37\n"
                                 "7 click\n"
-                                "8 close\n",
+                                "8 close\n"
+                                "9 activate\n",
                                 events, error))
       << error;
-  ASSERT_EQ(events.size(), 9u);
+  ASSERT_EQ(events.size(), 10u);
   EXPECT_EQ(events[0].key, 'A');
   EXPECT_EQ(events[1].key, 'B');
   EXPECT_EQ(events[2].key, '9');
@@ -32,8 +33,9 @@ TEST(ReplayScript, ParsesEveryActionAndSortsByFrameKeepingOrder) {
   EXPECT_EQ(events[5].key, VK_LEFT);  // decimal code 37
   EXPECT_EQ(events[6].kind, ScriptEvent::Kind::Click);
   EXPECT_EQ(events[7].kind, ScriptEvent::Kind::Close);
-  EXPECT_EQ(events[8].frame, 10);
-  EXPECT_EQ(events[8].key, VK_RETURN);
+  EXPECT_EQ(events[8].kind, ScriptEvent::Kind::Activate);
+  EXPECT_EQ(events[9].frame, 10);
+  EXPECT_EQ(events[9].key, VK_RETURN);
 }
 
 TEST(ReplayScript, RejectsWhatItDoesNotUnderstandNamingTheLine) {
@@ -48,6 +50,7 @@ TEST(ReplayScript, RejectsWhatItDoesNotUnderstandNamingTheLine) {
       {"1 key F13", "unknown key 'F13'"},
       {"1 move 3", "move needs"},
       {"1 click now", "unexpected 'now'"},
+      {"1 activate 2", "unexpected '2'"},
       {"1 type a-b", "cannot type '-'"},
       {"1 fly", "unknown action 'fly'"},
   };

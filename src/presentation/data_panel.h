@@ -1,0 +1,24 @@
+// The data panel beside the game screen: the selected tool, the flow, emission and
+// collection bars, the countdown or the sliding code box, and the level's text lines.
+#pragma once
+
+#include <cstdint>
+
+// Point size of the panel's text; it persists from one refresh to the next.
+extern int32_t PanelFontSize;
+
+inline constexpr int32_t PanelLargeFont = 14;
+inline constexpr int32_t PanelSmallFont = 12;
+
+// The last step of every game frame. Refreshes the panel only when its rate gate opens
+// ((21 − PanelRate) × 100 ms since the last refresh; every frame above 21), repaints
+// the background when it must, draws what the state calls for, and has the window
+// show the new panel at once.
+void RefreshPanel();
+
+// Right edge of a bar fill: left + round(part / whole × scale). A whole of 0 (or a
+// result that is not a number) gives no width; the result stays in the 32-bit range.
+int32_t BarFillRight(int32_t left, int64_t part, int64_t whole, int64_t scale);
+
+// Right edge of the countdown fill for the given whole seconds still to wait.
+int32_t CountdownFillRight(int64_t seconds, int32_t holdTime);
