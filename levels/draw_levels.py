@@ -96,6 +96,12 @@ class Level:
         self.rect(0, 0, t - 1, H - 1, mat)
         self.rect(W - t, 0, W - 1, H - 1, mat)
 
+    def mirror(self):
+        """Flips the drawing left to right."""
+        for row in self.m:
+            row.reverse()
+        self.source = (W - 1 - self.source[0], self.source[1])
+
     def mat(self, x, y):
         if 0 <= x < W and 0 <= y < H:
             return self.m[y][x]
@@ -338,6 +344,63 @@ def dig_down():
     return lv
 
 
+def quick_dam():
+    """Little time and a strong flow: dam the near end before the water arrives."""
+    lv = Level(11)
+    lv.frame()
+    lv.rect(190, 150, 360, 153, FLOOR)
+    lv.rect(330, 300, 397, 397, ROCK)              # the pit on the right
+    lv.rect(376, 200, 397, 300, ROCK)
+    lv.rect(330, 230, 335, 300, ROCK)
+    lv.rect(3, 340, 330, 397, ROCK)
+    lv.poly([(3, 340), (3, 200), (130, 340)], ROCK)
+    lv.poly([(330, 340), (330, 280), (230, 340)], ROCK)
+    goal_cup(lv, 150, 215, 339)
+    lv.disc(120, 70, 16, ROCK)
+    lv.disc(250, 95, 10, ROCK)
+    lv.source = (330, 118)
+    lv.mirror()  # drawn with the pit on the right; played with it on the left
+    return lv
+
+
+def ice_plug():
+    """Plug the drain: the pool rises against the ice window in its wall and wears it through."""
+    lv = Level(12)
+    lv.frame()
+    lv.rect(200, 150, 209, 225, ROCK)              # left wall
+    lv.rect(200, 189, 209, 200, ICE)               # the ice window in it
+    lv.rect(270, 80, 290, 225, ROCK)               # right wall
+    lv.rect(200, 201, 290, 225, ROCK)              # basin floor
+    lv.rect(265, 201, 269, 205, EMPTY)             # the notch the cursor fits
+    lv.rect(266, 206, 268, 225, EMPTY)             # the drain below it
+    lv.ramp(199, 201, 60, 280, 4, FLOOR)           # from the window down to the goal
+    lv.rect(3, 300, 397, 397, ROCK)
+    lv.rect(215, 226, 230, 299, ROCK)
+    goal_cup(lv, 20, 70, 299)
+    lv.rect(3, 80, 12, 299, ROCK)
+    lv.disc(120, 90, 20, ROCK)
+    lv.source = (235, 120)
+    return lv
+
+
+def shaft_and_dam():
+    """Cut a shaft under the stream, go down it and dam the near end of the shelf below."""
+    lv = Level(14)
+    lv.frame()
+    lv.rect(70, 110, 85, 229, ROCK)
+    lv.rect(315, 110, 330, 229, ROCK)
+    lv.rect(70, 190, 330, 229, ROCK)
+    lv.rect(3, 230, 397, 240, DARK)
+    lv.rect(100, 300, 390, 303, FLOOR)             # the shelf under the cave roof
+    lv.rect(3, 241, 40, 397, ROCK)
+    lv.rect(41, 360, 140, 397, ROCK)               # the pit on the left
+    lv.rect(300, 362, 397, 397, ROCK)
+    goal_cup(lv, 320, 390, 361)
+    lv.rect(141, 380, 299, 397, ROCK)
+    lv.source = (160, 40)
+    return lv
+
+
 LEVELS = [
     ("01-first-drop", first_drop),
     ("02-black-steps", black_steps),
@@ -349,6 +412,9 @@ LEVELS = [
     ("08-chute-post", chute_post),
     ("09-bridge", bridge),
     ("10-dig-down", dig_down),
+    ("11-quick-dam", quick_dam),
+    ("12-ice-plug", ice_plug),
+    ("14-shaft-and-dam", shaft_and_dam),
 ]
 
 
