@@ -401,6 +401,38 @@ def shaft_and_dam():
     return lv
 
 
+def dig_sideways():
+    """A closed basin beside a deep cave: dig out through its right wall."""
+    lv = Level(13)
+    lv.frame()
+    lv.rect(60, 100, 75, 239, ROCK)
+    lv.rect(295, 100, 310, 239, ROCK)
+    lv.rect(60, 210, 310, 239, ROCK)
+    lv.rect(3, 240, 310, 397, DARK)
+    lv.rect(311, 240, 397, 397, DARK)
+    lv.rect(311, 150, 390, 396, EMPTY)             # the cave beyond the right wall
+    lv.rect(311, 150, 397, 160, ROCK)
+    goal_cup(lv, 320, 385, 390, depth=4)
+    lv.source = (180, 40)
+    return lv
+
+
+def bowl_drain():
+    """A wide drain in the basin floor: press the bowl over it and let the basin spill over."""
+    lv = Level(15)
+    lv.frame()
+    lv.rect(150, 195, 159, 225, ROCK)              # left wall, low: the overflow lip
+    lv.rect(290, 80, 305, 225, ROCK)               # right wall
+    lv.rect(150, 201, 305, 225, ROCK)              # basin floor
+    lv.rect(240, 201, 259, 225, EMPTY)             # the drain
+    lv.ramp(149, 195, 40, 262, 4, FLOOR)
+    lv.rect(3, 300, 397, 397, ROCK)
+    goal_cup(lv, 20, 90, 299)
+    lv.disc(330, 60, 18, ROCK)
+    lv.source = (215, 120)
+    return lv
+
+
 LEVELS = [
     ("01-first-drop", first_drop),
     ("02-black-steps", black_steps),
@@ -414,7 +446,9 @@ LEVELS = [
     ("10-dig-down", dig_down),
     ("11-quick-dam", quick_dam),
     ("12-ice-plug", ice_plug),
+    ("13-dig-sideways", dig_sideways),
     ("14-shaft-and-dam", shaft_and_dam),
+    ("15-bowl-drain", bowl_drain),
 ]
 
 
