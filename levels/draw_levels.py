@@ -433,6 +433,75 @@ def bowl_drain():
     return lv
 
 
+def side_tube():
+    """A pool behind a thick wall: stand at the kerb and stamp the horizontal tube through it."""
+    lv = Level(16)
+    lv.frame()
+    lv.rect(3, 251, 396, 396, DARK)                # bedrock
+    lv.rect(150, 110, 165, 250, ROCK)              # left wall
+    lv.rect(150, 210, 299, 250, ROCK)              # basin floor
+    lv.rect(260, 110, 299, 250, ROCK)              # the thick right wall
+    lv.rect(252, 208, 259, 209, DARK)              # the kerb the cursor stops at
+    lv.rect(300, 110, 396, 396, ROCK)
+    lv.rect(300, 140, 388, 388, EMPTY)             # the goal cave beyond the wall
+    goal_cup(lv, 304, 382, 384)
+    lv.disc(80, 120, 22, ROCK)
+    lv.source = (200, 60)
+    return lv
+
+
+def t_junction():
+    """A pool on a floor that is thin only over the cave: stamp the T there, it drains down."""
+    lv = Level(17)
+    lv.frame()
+    lv.rect(84, 110, 99, 219, ROCK)                # left wall
+    lv.rect(300, 110, 315, 219, ROCK)              # right wall
+    lv.rect(84, 210, 315, 219, ROCK)               # basin floor
+    lv.rect(200, 210, 299, 219, DARK)              # the thin part over the cave
+    lv.rect(3, 220, 396, 396, ROCK)
+    lv.rect(200, 220, 380, 388, EMPTY)             # the goal cave
+    lv.rect(316, 200, 396, 219, ROCK)
+    goal_cup(lv, 215, 365, 384)
+    lv.source = (140, 60)
+    return lv
+
+
+def foot_plug():
+    """A wide hole at the low end of a sloping basin, too wide for the cursor: the foot
+    stamps it shut and the basin fills up and spills over its right lip."""
+    lv = Level(18)
+    lv.frame()
+    lv.rect(150, 120, 169, 230, ROCK)              # left wall
+    lv.poly([(200, 214), (281, 208), (281, 230), (200, 230)], ROCK)  # floor, low on the left
+    lv.rect(170, 214, 199, 230, EMPTY)             # the hole
+    lv.rect(281, 203, 290, 230, ROCK)              # right lip
+    lv.rect(150, 231, 230, 396, DARK)              # the sump under the hole
+    lv.rect(170, 231, 210, 390, EMPTY)
+    lv.ramp(291, 203, 370, 262, 4, FLOOR)          # overflow ramp down to the goal
+    lv.rect(231, 300, 396, 396, ROCK)
+    lv.rect(3, 300, 149, 396, ROCK)
+    goal_cup(lv, 315, 385, 299)
+    lv.disc(70, 90, 18, ROCK)
+    lv.source = (216, 60)
+    return lv
+
+
+def umbrella():
+    """The stream falls into a drain between two rims; a dome over the drain sheds the
+    water onto both rims, and they lead it down to a goal each."""
+    lv = Level(19)
+    lv.frame()
+    lv.poly([(3, 300), (100, 300), (187, 250), (187, 396), (3, 396)], ROCK)   # left rim
+    lv.poly([(397, 300), (300, 300), (207, 250), (207, 396), (397, 396)], ROCK)  # right rim
+    lv.rect(188, 250, 206, 396, EMPTY)             # the drain
+    lv.rect(183, 330, 211, 396, DARK)
+    lv.rect(188, 330, 206, 390, EMPTY)             # its sump
+    goal_cup(lv, 20, 95, 299)
+    goal_cup(lv, 305, 380, 299)
+    lv.source = (197, 40)
+    return lv
+
+
 LEVELS = [
     ("01-first-drop", first_drop),
     ("02-black-steps", black_steps),
@@ -441,14 +510,18 @@ LEVELS = [
     ("05-the-plug", the_plug),
     ("06-collector-pit", collector_pit),
     ("07-shaft", shaft),
-    ("08-chute-post", chute_post),
-    ("09-bridge", bridge),
-    ("10-dig-down", dig_down),
-    ("11-quick-dam", quick_dam),
-    ("12-ice-plug", ice_plug),
-    ("13-dig-sideways", dig_sideways),
-    ("14-shaft-and-dam", shaft_and_dam),
-    ("15-bowl-drain", bowl_drain),
+    ("08-side-tube", side_tube),
+    ("09-t-junction", t_junction),
+    ("10-chute-post", chute_post),
+    ("11-bridge", bridge),
+    ("12-foot-plug", foot_plug),
+    ("13-umbrella", umbrella),
+    ("14-dig-down", dig_down),
+    ("15-quick-dam", quick_dam),
+    ("16-ice-plug", ice_plug),
+    ("17-dig-sideways", dig_sideways),
+    ("18-shaft-and-dam", shaft_and_dam),
+    ("19-bowl-drain", bowl_drain),
 ]
 
 
