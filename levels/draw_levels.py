@@ -486,21 +486,25 @@ def foot_plug():
     return lv
 
 
-def umbrella():
-    """The stream falls into a drain between two rims; a dome over the drain sheds the
-    water onto both rims, and they lead it down to a goal each."""
+def dome_lid():
+    """The cursor drops into a foothold beside the drain; the dome's flat underside, stamped
+    from there, lies on the floor over the drain and the basin fills and spills over."""
     lv = Level(19)
     lv.frame()
-    lv.poly([(3, 300), (100, 300), (187, 250), (187, 396), (3, 396)], ROCK)   # left rim
-    lv.poly([(397, 300), (300, 300), (207, 250), (207, 396), (397, 396)], ROCK)  # right rim
-    lv.rect(188, 250, 206, 396, EMPTY)             # the drain
-    lv.rect(183, 330, 211, 396, DARK)
-    lv.rect(188, 330, 206, 390, EMPTY)             # its sump
-    goal_cup(lv, 20, 95, 299)
-    goal_cup(lv, 305, 380, 299)
-    lv.source = (197, 40)
+    lv.rect(150, 215, 159, 240, ROCK)              # left wall, low: the overflow lip
+    lv.rect(260, 110, 275, 240, ROCK)              # right wall
+    lv.rect(150, 220, 275, 240, ROCK)              # basin floor
+    lv.rect(195, 220, 199, 224, EMPTY)             # the foothold the cursor drops into
+    lv.rect(212, 220, 231, 240, EMPTY)             # the drain
+    lv.rect(200, 241, 245, 396, DARK)              # the sump under it
+    lv.rect(207, 241, 238, 390, EMPTY)
+    lv.ramp(149, 215, 40, 275, 4, FLOOR)           # overflow ramp down to the goal
+    lv.rect(3, 310, 199, 396, ROCK)
+    lv.rect(246, 310, 396, 396, ROCK)
+    goal_cup(lv, 20, 90, 309)
+    lv.disc(330, 70, 20, ROCK)
+    lv.source = (195, 60)
     return lv
-
 
 LEVELS = [
     ("01-first-drop", first_drop),
@@ -515,7 +519,7 @@ LEVELS = [
     ("10-chute-post", chute_post),
     ("11-bridge", bridge),
     ("12-foot-plug", foot_plug),
-    ("13-umbrella", umbrella),
+    ("13-dome-lid", dome_lid),
     ("14-dig-down", dig_down),
     ("15-quick-dam", quick_dam),
     ("16-ice-plug", ice_plug),
