@@ -21,7 +21,7 @@ import sys
 import zlib
 
 W = H = 400
-EMPTY, FLOOR, GOAL, ROCK, DARK, ICE, SNOW, MOSS = range(8)
+EMPTY, FLOOR, GOAL, ROCK, DARK, ICE, SNOW, MOSS, CUP, RIM = range(10)
 SOURCE = (255, 128, 255)
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -107,48 +107,185 @@ class Level:
             return self.m[y][x]
         return -1
 
-    def colour(self, x, y):
-        m = self.m[y][x]
-        if m == EMPTY:
-            return (255, 255, 255)
-        if m == FLOOR:
-            return (0, 0, 0)
-        if m == GOAL:
-            return (0, 255, 0)
-        # Depth below an exposed top edge gives the bevel; texture gives the grain.
-        depth = 0
-        while depth < 6 and self.mat(x, y - depth - 1) == m:
-            depth += 1
-        lit = max(0, 4 - depth) / 4.0
-        grain = noise(x, y, self.salt)
-        blob = smooth_noise(x, y, self.salt + 7, 11)
-        if m == ROCK:
-            strata = 0.5 + 0.5 * math.sin((y + 9 * smooth_noise(x, y, self.salt + 3, 23)) / 4.3)
-            r = 112 + 34 * blob + 10 * strata + 10 * grain + 48 * lit
-            g = r * 0.86
-            b = r * 0.70
-            return clamp_hard(r, g, b)
-        if m == DARK:
-            v = 58 + 26 * blob + 8 * grain + 30 * lit
-            return clamp_hard(v, v * 0.97, v * 1.08)
-        if m == MOSS:
-            v = 0.6 + 0.4 * blob + 0.3 * lit
-            return clamp_hard(20 * v, 120 * v + 10 * grain, 46 * v)
-        if m == ICE:
-            crack = 1.0 if abs(smooth_noise(x, y, self.salt + 11, 9) - 0.5) < 0.025 else 0.0
-            r = 178 + 30 * blob + 8 * grain + 24 * lit - 22 * crack
-            return clamp_light(r, r + 22, 246 + 6 * blob)
-        if m == SNOW:
-            r = 226 + 14 * blob + 6 * grain
-            return clamp_light(r, r + 4, 252)
-        raise ValueError(m)
+    def edges(self):
+        """Distance (up to 40) from every pixel to the nearest pixel of another material
+        straight above, below, to the left and to the right: shading and bevels use it."""
+        far = 40
+        up = [[0] * W for _ in range(H)]
+        down = [[0] * W for _ in range(H)]
+        left = [[0] * W for _ in range(H)]
+        right = [[0] * W for _ in range(H)]
+        m = self.m
+        for y in range(H):
+            for x in range(W):
+                up[y][x] = min(up[y - 1][x] + 1, far) if y and m[y - 1][x] == m[y][x] else 0
+                left[y][x] = min(left[y][x - 1] + 1, far) if x and m[y][x - 1] == m[y][x] else 0
+        for y in range(H - 1, -1, -1):
+            for x in range(W - 1, -1, -1):
+                down[y][x] = min(down[y + 1][x] + 1, far) if y < H - 1 and m[y + 1][x] == m[y][x] else far
+                right[y][x] = min(right[y][x + 1] + 1, far) if x < W - 1 and m[y][x + 1] == m[y][x] else far
+        # The field's own border is no exposed edge.
+        for y in range(H):
+            for x in range(W):
+                if y - up[y][x] == 0 and m[0][x] == m[y][x]:
+                    up[y][x] = far
+                if x - left[y][x] == 0 and m[y][0] == m[y][x]:
+                    left[y][x] = far
+        return up, down, left, right
 
-    def pixels(self):
-        rows = [[self.colour(x, y) for x in range(W)] for y in range(H)]
+    def pixels(self, style):
+        up, down, left, right = self.edges()
+        paint = STYLES[style]
+        rows = []
+        for y in range(H):
+            row = []
+            for x in range(W):
+                m = self.m[y][x]
+                if m == EMPTY:
+                    row.append((255, 255, 255))
+                elif m == FLOOR:
+                    row.append((0, 0, 0))
+                elif m == GOAL:
+                    row.append((0, 255, 0))
+                else:
+                    e = (up[y][x], down[y][x], left[y][x], right[y][x])
+                    exposed_top = y > 0 and self.m[y - up[y][x] - 1][x] == EMPTY if up[y][x] < 40 else False
+                    row.append(paint(self, m, x, y, e, exposed_top))
+            rows.append(row)
         sx, sy = self.source
         assert self.m[sy][sx] == EMPTY, "the source must sit in empty space"
         rows[sy][sx] = SOURCE
         return rows
+
+
+def bevel(e):
+    """Light from the upper left: +1 on top and left edges, -1 on bottom and right edges."""
+    up, down, left, right = e
+    return (max(0, 3 - up) + max(0, 2 - left) - max(0, 3 - down) - max(0, 2 - right)) / 3.0
+
+
+def voronoi(x, y, salt, cw, ch):
+    """Jittered-grid cells of cw x ch: (cell id, distance to the nearest point, gap to the
+    second nearest point), distances measured in cell units."""
+    gx, gy = x / cw, y / ch
+    cx, cy = int(math.floor(gx)), int(math.floor(gy))
+    best = second = 9.0
+    ident = 0
+    for j in (-1, 0, 1):
+        for i in (-1, 0, 1):
+            px = cx + i + 0.15 + 0.7 * noise(cx + i, cy + j, salt)
+            py = cy + j + 0.15 + 0.7 * noise(cx + i, cy + j, salt + 1)
+            d = math.hypot(gx - px, gy - py)
+            if d < best:
+                second, best, ident = best, d, (cx + i) * 7919 + (cy + j)
+            elif d < second:
+                second = d
+    return ident, best, second - best
+
+
+def ice_colour(lv, x, y, e):
+    """Ice: flat crystal facets, each tilted its own way, with bright seams between them."""
+    ident, _, gap = voronoi(x, y, lv.salt + 40, 9, 9)
+    tilt = noise(ident, 3, lv.salt) - 0.5
+    facet = tilt * ((x % 9) - 4) / 4.0 + 0.5 * (noise(ident, 5, lv.salt) - 0.5)
+    seam = 1.0 if gap < 0.09 else 0.0
+    sparkle = 1.0 if noise(x, y, lv.salt + 41) > 0.992 else 0.0
+    r = 192 + 26 * facet + 8 * bevel(e) + 44 * max(seam, sparkle) + 4 * noise(x, y, lv.salt)
+    return clamp_light(r, r + 18, 248 + 5 * facet)
+
+
+def cup_colour(lv, m, x, y, e):
+    """Brass cup walls with a dark outline, so every goal reads as a framed target."""
+    if m == RIM:
+        return clamp_hard(44, 34, 18)
+    v = 0.75 + 0.22 * bevel(e) + 0.06 * noise(x, y, lv.salt)
+    return clamp_hard(214 * v, 168 * v, 64 * v)
+
+
+def paint_earth(lv, m, x, y, e, exposed_top):
+    """Stage 1: layered soil under a grass edge, darker with depth, with pebbles."""
+    up = e[0]
+    if m in (CUP, RIM):
+        return cup_colour(lv, m, x, y, e)
+    if m == ICE:
+        return ice_colour(lv, x, y, e)
+    if m == SNOW:
+        r = 226 + 14 * smooth_noise(x, y, lv.salt + 7, 11) + 6 * noise(x, y, lv.salt)
+        return clamp_light(r, r + 4, 252)
+    grain = noise(x, y, lv.salt)
+    blob = smooth_noise(x, y, lv.salt + 7, 11)
+    shade = 1.0 + 0.16 * bevel(e) - 0.22 * min(up, 40) / 40.0
+    if m == ROCK:
+        if exposed_top and up <= 2:
+            return clamp_hard((46 + 20 * grain) * shade, (104 + 30 * blob) * shade, (34 + 10 * grain) * shade)
+        if exposed_top and up <= 4:
+            return clamp_hard(82 * shade, 58 * shade, 38 * shade)
+        band = int(math.floor((y + 16 * smooth_noise(x, y, lv.salt + 3, 47)) / 11.0))
+        base = EARTH_BANDS[int(noise(band, 1, lv.salt) * len(EARTH_BANDS)) % len(EARTH_BANDS)]
+        pebble = smooth_noise(x, y, lv.salt + 5, 4)
+        k = shade * (0.9 + 0.18 * blob + 0.06 * grain)
+        if pebble > 0.8:
+            k *= 1.18
+        elif pebble < 0.12:
+            k *= 0.8
+        return clamp_hard(base[0] * k, base[1] * k, base[2] * k)
+    # bedrock and the frame
+    v = (60 + 22 * blob + 8 * grain) * shade
+    return clamp_hard(v * 1.05, v * 0.95, v * 0.86)
+
+
+def paint_stone(lv, m, x, y, e, exposed_top):
+    """Stage 2: cave stone, grey strata broken into slabs, bevelled where it meets the air."""
+    if m in (CUP, RIM):
+        return cup_colour(lv, m, x, y, e)
+    if m == ICE:
+        return ice_colour(lv, x, y, e)
+    grain = noise(x, y, lv.salt)
+    blob = smooth_noise(x, y, lv.salt + 7, 13)
+    depth = min(min(e), 40) / 40.0
+    shade = 1.0 + 0.28 * bevel(e) - 0.18 * depth
+    ident, _, gap = voronoi(x, y, lv.salt + 30, 34, 15)
+    slab = noise(ident, 4, lv.salt) - 0.5
+    seam = gap < 0.045
+    if m == ROCK:
+        strata = 0.5 + 0.5 * math.sin((y + 0.12 * x + 6 * smooth_noise(x, y, lv.salt + 3, 31)) / 2.2)
+        v = (114 + 10 * strata + 14 * slab + 16 * blob + 8 * grain) * shade
+        if seam:
+            v *= 0.6
+        return clamp_hard(v * 1.06, v * 1.0, v * 0.88)
+    v = (60 + 10 * slab + 16 * blob + 7 * grain) * shade
+    if seam:
+        v *= 0.65
+    return clamp_hard(v * 1.05, v * 0.97, v * 0.9)
+
+
+def paint_basalt(lv, m, x, y, e, exposed_top):
+    """Stage 3: blue-black basalt in tall columns under a frost crust; the ice is crystalline."""
+    if m in (CUP, RIM):
+        return cup_colour(lv, m, x, y, e)
+    if m == ICE:
+        return ice_colour(lv, x, y, e)
+    grain = noise(x, y, lv.salt)
+    ident, _, gap = voronoi(x, y, lv.salt + 20, 13, 34)
+    face = noise(ident, 9, lv.salt)
+    shade = 1.0 + 0.3 * bevel(e) - 0.15 * min(min(e), 40) / 40.0
+    if exposed_top and e[0] <= 3:
+        # frost: pale blue-grey, still well below the light boundary
+        v = 180 - 14 * e[0] + 16 * grain
+        return clamp_hard(v * 0.86, v * 0.95, v * 1.1)
+    if m == ROCK:
+        v = (58 + 20 * face + 6 * grain) * shade
+        if gap < 0.06:
+            v *= 0.5
+        return clamp_hard(v * 0.86, v * 0.94, v * 1.25)
+    v = (36 + 10 * face + 5 * grain) * shade
+    if gap < 0.05:
+        v *= 0.6
+    return clamp_hard(v * 0.9, v * 0.95, v * 1.25)
+
+
+EARTH_BANDS = [(152, 112, 74), (134, 97, 63), (166, 126, 84), (122, 90, 61), (158, 124, 92), (142, 104, 72)]
+STYLES = {"earth": paint_earth, "stone": paint_stone, "basalt": paint_basalt}
 
 
 def clamp_hard(r, g, b):
@@ -179,11 +316,14 @@ def write_png(path, rows):
 
 # ---------------------------------------------------------------- the levels
 
-def goal_cup(lv, x0, x1, y, depth=8, rim=MOSS):
-    """A goal strip on row y from x0 to x1 inside a mossy cup."""
-    lv.rect(x0 - 4, y - depth, x0 - 1, y + 4, rim)
-    lv.rect(x1 + 1, y - depth, x1 + 4, y + 4, rim)
-    lv.rect(x0, y + 1, x1, y + 4, rim)
+def goal_cup(lv, x0, x1, y, depth=8):
+    """A goal strip on row y from x0 to x1 inside a brass cup with a dark outline."""
+    lv.rect(x0 - 4, y - depth, x0 - 1, y + 4, RIM)
+    lv.rect(x1 + 1, y - depth, x1 + 4, y + 4, RIM)
+    lv.rect(x0, y + 1, x1, y + 4, RIM)
+    lv.rect(x0 - 3, y - depth + 1, x0 - 2, y + 3, CUP)
+    lv.rect(x1 + 2, y - depth + 1, x1 + 3, y + 3, CUP)
+    lv.rect(x0 - 1, y + 2, x1 + 1, y + 3, CUP)
     lv.rect(x0, y, x1, y, GOAL)
 
 
@@ -506,6 +646,27 @@ def dome_lid():
     lv.source = (195, 60)
     return lv
 
+def sluice():
+    """The stream lands on a black shelf whose near end drops into a pit and whose far end
+    is shut by a thick wall: stamp the pocket as a dam at the near end, then dig through
+    the wall into the goal cave."""
+    lv = Level(20)
+    lv.frame()
+    lv.rect(3, 204, 336, 396, DARK)                # bedrock under the shelf
+    lv.rect(60, 200, 300, 203, FLOOR)              # the shelf
+    lv.rect(8, 150, 59, 390, EMPTY)                # the pit at its near end
+    lv.rect(3, 150, 7, 396, DARK)
+    lv.rect(301, 100, 336, 396, ROCK)              # the thick wall
+    lv.rect(337, 100, 396, 109, ROCK)              # the cave roof
+    lv.rect(337, 110, 392, 392, EMPTY)             # the goal cave
+    lv.poly([(337, 320), (356, 374), (356, 396), (337, 396)], ROCK)
+    goal_cup(lv, 357, 374, 384)
+    lv.disc(250, 70, 18, ROCK)
+    lv.disc(60, 95, 12, ROCK)
+    lv.source = (160, 40)
+    return lv
+
+
 LEVELS = [
     ("01-first-drop", first_drop),
     ("02-black-steps", black_steps),
@@ -526,7 +687,14 @@ LEVELS = [
     ("17-dig-sideways", dig_sideways),
     ("18-shaft-and-dam", shaft_and_dam),
     ("19-bowl-drain", bowl_drain),
+    ("20-sluice", sluice),
 ]
+
+
+def style_of(name):
+    """Stage 1 is earth, stage 2 a stone cave, stage 3 ice and basalt."""
+    number = int(name[:2])
+    return "earth" if number <= 5 else "stone" if number <= 13 else "basalt"
 
 
 def main():
@@ -536,7 +704,7 @@ def main():
     for name, make in LEVELS:
         if wanted and not any(name.startswith(w) for w in wanted):
             continue
-        write_png(os.path.join(out, name + ".png"), make().pixels())
+        write_png(os.path.join(out, name + ".png"), make().pixels(style_of(name)))
 
 
 if __name__ == "__main__":
