@@ -8,11 +8,16 @@ Each level is drawn as a map of materials, then coloured by the field's colour r
   empty  exact white             water moves only into it
   floor  exact black             water runs along it sideways to its nearer end
   goal   exact pure green        water landing on it is collected
-  rock   shaded browns and greys hard: blocks the cursor, never wears away
-  ice    shaded pale blues        light: water wears it away, the cursor passes it
-  snow   very pale blue-white     light, wears away quickly
-  moss   dark green               hard, a rim around goals
+  rock   hard: blocks the cursor, never wears away (blue kept at 200 or less)
+  dark   hard: bedrock and the field's frame
+  ice    light: water wears it away, the cursor passes it (blue 224 or more)
+  snow   light, wears away quickly
+  cup    hard: the brass walls of a goal cup, rim its dark outline
 and exactly one source marker R255 G128 B255.
+
+Each stage has its own look, all of it inside the terrain (the open air stays white):
+stage 1 layered earth under a grass edge, stage 2 cave stone broken into slabs,
+stage 3 blue-black basalt columns under frost. Ice is crystalline everywhere.
 """
 import math
 import os
