@@ -672,6 +672,26 @@ def sluice():
     return lv
 
 
+def master():
+    """Cut the tube through the pool's thick wall, follow the water through it and dam
+    the near end of the shelf it falls onto."""
+    lv = Level(21)
+    lv.frame()
+    lv.rect(60, 80, 75, 175, ROCK)                 # left wall of the pool
+    lv.rect(60, 160, 259, 175, ROCK)               # its floor
+    lv.rect(212, 158, 219, 159, DARK)              # the kerb
+    lv.rect(220, 80, 259, 175, ROCK)               # the thick wall
+    lv.rect(235, 260, 370, 263, FLOOR)             # the shelf below the far side
+    lv.rect(180, 264, 396, 396, DARK)
+    lv.rect(200, 250, 234, 390, EMPTY)             # the pit at the shelf's near end
+    lv.rect(371, 264, 392, 392, EMPTY)             # the goal well at its far end
+    goal_cup(lv, 375, 388, 384)
+    lv.rect(3, 300, 179, 396, ROCK)
+    lv.disc(330, 90, 20, ROCK)
+    lv.source = (140, 40)
+    return lv
+
+
 LEVELS = [
     ("01-first-drop", first_drop),
     ("02-black-steps", black_steps),
@@ -693,6 +713,7 @@ LEVELS = [
     ("18-shaft-and-dam", shaft_and_dam),
     ("19-bowl-drain", bowl_drain),
     ("20-sluice", sluice),
+    ("21-master", master),
 ]
 
 
