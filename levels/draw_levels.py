@@ -1,0 +1,737 @@
+#!/usr/bin/env python3
+"""Draws the level pictures of the pack from code and writes them as PNGs under pictures/.
+
+Deterministic and stdlib-only: the same script always writes the same files.
+Run it from anywhere:  python3 levels/draw_levels.py
+
+Each level is drawn as a map of materials, then coloured by the field's colour rules:
+  empty  exact white             water moves only into it
+  floor  exact black             water runs along it sideways to its nearer end
+  goal   exact pure green        water landing on it is collected
+  rock   hard: blocks the cursor, never wears away (blue kept at 200 or less)
+  dark   hard: bedrock and the field's frame
+  ice    light: water wears it away, the cursor passes it (blue 224 or more)
+  snow   light, wears away quickly
+  cup    hard: the brass walls of a goal cup, rim its dark outline
+and exactly one source marker R255 G128 B255.
+
+Each stage has its own look, all of it inside the terrain (the open air stays white):
+stage 1 layered earth under a grass edge, stage 2 cave stone broken into slabs,
+stage 3 blue-black basalt columns under frost. Ice is crystalline everywhere.
+"""
+import math
+import os
+import struct
+import sys
+import zlib
+
+W = H = 400
+EMPTY, FLOOR, GOAL, ROCK, DARK, ICE, SNOW, MOSS, CUP, RIM = range(10)
+SOURCE = (255, 128, 255)
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def noise(x, y, salt):
+    h = (x * 374761393 + y * 668265263 + salt * 2147483647) & 0xFFFFFFFF
+    h = ((h ^ (h >> 13)) * 1274126177) & 0xFFFFFFFF
+    return ((h ^ (h >> 16)) & 0xFFFF) / 65535.0
+
+
+def smooth_noise(x, y, salt, cell):
+    """Value noise on a grid of the given cell size, bilinearly blended (0..1)."""
+    gx, gy = x / cell, y / cell
+    x0, y0 = int(math.floor(gx)), int(math.floor(gy))
+    fx, fy = gx - x0, gy - y0
+    fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
+    a, b = noise(x0, y0, salt), noise(x0 + 1, y0, salt)
+    c, d = noise(x0, y0 + 1, salt), noise(x0 + 1, y0 + 1, salt)
+    return (a * (1 - fx) + b * fx) * (1 - fy) + (c * (1 - fx) + d * fx) * fy
+
+
+class Level:
+    def __init__(self, salt):
+        self.m = [[EMPTY] * W for _ in range(H)]
+        self.salt = salt
+        self.source = None
+
+    def put(self, x, y, mat):
+        if 0 <= x < W and 0 <= y < H:
+            self.m[y][x] = mat
+
+    def rect(self, x0, y0, x1, y1, mat):
+        """Columns x0..x1 and rows y0..y1, inclusive."""
+        for y in range(max(y0, 0), min(y1, H - 1) + 1):
+            row = self.m[y]
+            for x in range(max(x0, 0), min(x1, W - 1) + 1):
+                row[x] = mat
+
+    def poly(self, pts, mat):
+        """Fills the pixels whose centres lie inside the polygon."""
+        ys = [p[1] for p in pts]
+        for y in range(max(int(min(ys)), 0), min(int(max(ys)) + 1, H)):
+            cy = y + 0.5
+            xs = []
+            for i in range(len(pts)):
+                (ax, ay), (bx, by) = pts[i], pts[(i + 1) % len(pts)]
+                if (ay <= cy < by) or (by <= cy < ay):
+                    xs.append(ax + (cy - ay) * (bx - ax) / (by - ay))
+            xs.sort()
+            for i in range(0, len(xs) - 1, 2):
+                for x in range(max(int(math.ceil(xs[i] - 0.5)), 0), min(int(math.floor(xs[i + 1] - 0.5)), W - 1) + 1):
+                    self.m[y][x] = mat
+
+    def disc(self, cx, cy, r, mat):
+        for y in range(int(cy - r) - 1, int(cy + r) + 2):
+            for x in range(int(cx - r) - 1, int(cx + r) + 2):
+                if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r:
+                    self.put(x, y, mat)
+
+    def ramp(self, x0, y0, x1, y1, thick, mat):
+        """A sloped band: for every column between x0 and x1 the rows from the line down thick pixels."""
+        step = 1 if x1 >= x0 else -1
+        n = abs(x1 - x0)
+        for i in range(n + 1):
+            x = x0 + i * step
+            y = round(y0 + (y1 - y0) * i / max(n, 1))
+            self.rect(x, y, x, y + thick - 1, mat)
+
+    def frame(self, mat=DARK, t=3):
+        self.rect(0, 0, W - 1, t - 1, mat)
+        self.rect(0, H - t, W - 1, H - 1, mat)
+        self.rect(0, 0, t - 1, H - 1, mat)
+        self.rect(W - t, 0, W - 1, H - 1, mat)
+
+    def mirror(self):
+        """Flips the drawing left to right."""
+        for row in self.m:
+            row.reverse()
+        self.source = (W - 1 - self.source[0], self.source[1])
+
+    def mat(self, x, y):
+        if 0 <= x < W and 0 <= y < H:
+            return self.m[y][x]
+        return -1
+
+    def edges(self):
+        """Distance (up to 40) from every pixel to the nearest pixel of another material
+        straight above, below, to the left and to the right: shading and bevels use it."""
+        far = 40
+        up = [[0] * W for _ in range(H)]
+        down = [[0] * W for _ in range(H)]
+        left = [[0] * W for _ in range(H)]
+        right = [[0] * W for _ in range(H)]
+        m = self.m
+        for y in range(H):
+            for x in range(W):
+                up[y][x] = min(up[y - 1][x] + 1, far) if y and m[y - 1][x] == m[y][x] else 0
+                left[y][x] = min(left[y][x - 1] + 1, far) if x and m[y][x - 1] == m[y][x] else 0
+        for y in range(H - 1, -1, -1):
+            for x in range(W - 1, -1, -1):
+                down[y][x] = min(down[y + 1][x] + 1, far) if y < H - 1 and m[y + 1][x] == m[y][x] else far
+                right[y][x] = min(right[y][x + 1] + 1, far) if x < W - 1 and m[y][x + 1] == m[y][x] else far
+        # The field's own border is no exposed edge.
+        for y in range(H):
+            for x in range(W):
+                if y - up[y][x] == 0 and m[0][x] == m[y][x]:
+                    up[y][x] = far
+                if x - left[y][x] == 0 and m[y][0] == m[y][x]:
+                    left[y][x] = far
+        return up, down, left, right
+
+    def pixels(self, style):
+        up, down, left, right = self.edges()
+        paint = STYLES[style]
+        rows = []
+        for y in range(H):
+            row = []
+            for x in range(W):
+                m = self.m[y][x]
+                if m == EMPTY:
+                    row.append((255, 255, 255))
+                elif m == FLOOR:
+                    row.append((0, 0, 0))
+                elif m == GOAL:
+                    row.append((0, 255, 0))
+                else:
+                    e = (up[y][x], down[y][x], left[y][x], right[y][x])
+                    exposed_top = y > 0 and self.m[y - up[y][x] - 1][x] == EMPTY if up[y][x] < 40 else False
+                    row.append(paint(self, m, x, y, e, exposed_top))
+            rows.append(row)
+        sx, sy = self.source
+        assert self.m[sy][sx] == EMPTY, "the source must sit in empty space"
+        rows[sy][sx] = SOURCE
+        return rows
+
+
+def bevel(e):
+    """Light from the upper left: +1 on top and left edges, -1 on bottom and right edges."""
+    up, down, left, right = e
+    return (max(0, 3 - up) + max(0, 2 - left) - max(0, 3 - down) - max(0, 2 - right)) / 3.0
+
+
+def voronoi(x, y, salt, cw, ch):
+    """Jittered-grid cells of cw x ch: (cell id, distance to the nearest point, gap to the
+    second nearest point), distances measured in cell units."""
+    gx, gy = x / cw, y / ch
+    cx, cy = int(math.floor(gx)), int(math.floor(gy))
+    best = second = 9.0
+    ident = 0
+    for j in (-1, 0, 1):
+        for i in (-1, 0, 1):
+            px = cx + i + 0.15 + 0.7 * noise(cx + i, cy + j, salt)
+            py = cy + j + 0.15 + 0.7 * noise(cx + i, cy + j, salt + 1)
+            d = math.hypot(gx - px, gy - py)
+            if d < best:
+                second, best, ident = best, d, (cx + i) * 7919 + (cy + j)
+            elif d < second:
+                second = d
+    return ident, best, second - best
+
+
+def ice_colour(lv, x, y, e):
+    """Ice: flat crystal facets, each tilted its own way, with bright seams between them."""
+    ident, _, gap = voronoi(x, y, lv.salt + 40, 9, 9)
+    tilt = noise(ident, 3, lv.salt) - 0.5
+    facet = tilt * ((x % 9) - 4) / 4.0 + 0.5 * (noise(ident, 5, lv.salt) - 0.5)
+    seam = 1.0 if gap < 0.09 else 0.0
+    sparkle = 1.0 if noise(x, y, lv.salt + 41) > 0.992 else 0.0
+    r = 192 + 26 * facet + 8 * bevel(e) + 44 * max(seam, sparkle) + 4 * noise(x, y, lv.salt)
+    return clamp_light(r, r + 18, 248 + 5 * facet)
+
+
+def cup_colour(lv, m, x, y, e):
+    """Brass cup walls with a dark outline, so every goal reads as a framed target."""
+    if m == RIM:
+        return clamp_hard(44, 34, 18)
+    v = 0.75 + 0.22 * bevel(e) + 0.06 * noise(x, y, lv.salt)
+    return clamp_hard(214 * v, 168 * v, 64 * v)
+
+
+def paint_earth(lv, m, x, y, e, exposed_top):
+    """Stage 1: layered soil under a grass edge, darker with depth, with pebbles."""
+    up = e[0]
+    if m in (CUP, RIM):
+        return cup_colour(lv, m, x, y, e)
+    if m == ICE:
+        return ice_colour(lv, x, y, e)
+    if m == SNOW:
+        r = 226 + 14 * smooth_noise(x, y, lv.salt + 7, 11) + 6 * noise(x, y, lv.salt)
+        return clamp_light(r, r + 4, 252)
+    grain = noise(x, y, lv.salt)
+    blob = smooth_noise(x, y, lv.salt + 7, 11)
+    shade = 1.0 + 0.16 * bevel(e) - 0.22 * min(up, 40) / 40.0
+    if m == ROCK:
+        if exposed_top and up <= 2:
+            return clamp_hard((46 + 20 * grain) * shade, (104 + 30 * blob) * shade, (34 + 10 * grain) * shade)
+        if exposed_top and up <= 4:
+            return clamp_hard(82 * shade, 58 * shade, 38 * shade)
+        band = int(math.floor((y + 16 * smooth_noise(x, y, lv.salt + 3, 47)) / 11.0))
+        base = EARTH_BANDS[int(noise(band, 1, lv.salt) * len(EARTH_BANDS)) % len(EARTH_BANDS)]
+        pebble = smooth_noise(x, y, lv.salt + 5, 4)
+        k = shade * (0.9 + 0.18 * blob + 0.06 * grain)
+        if pebble > 0.8:
+            k *= 1.18
+        elif pebble < 0.12:
+            k *= 0.8
+        return clamp_hard(base[0] * k, base[1] * k, base[2] * k)
+    # bedrock and the frame
+    v = (60 + 22 * blob + 8 * grain) * shade
+    return clamp_hard(v * 1.05, v * 0.95, v * 0.86)
+
+
+def paint_stone(lv, m, x, y, e, exposed_top):
+    """Stage 2: cave stone, grey strata broken into slabs, bevelled where it meets the air."""
+    if m in (CUP, RIM):
+        return cup_colour(lv, m, x, y, e)
+    if m == ICE:
+        return ice_colour(lv, x, y, e)
+    grain = noise(x, y, lv.salt)
+    blob = smooth_noise(x, y, lv.salt + 7, 13)
+    depth = min(min(e), 40) / 40.0
+    shade = 1.0 + 0.28 * bevel(e) - 0.18 * depth
+    ident, _, gap = voronoi(x, y, lv.salt + 30, 34, 15)
+    slab = noise(ident, 4, lv.salt) - 0.5
+    seam = gap < 0.045
+    if m == ROCK:
+        strata = 0.5 + 0.5 * math.sin((y + 0.12 * x + 6 * smooth_noise(x, y, lv.salt + 3, 31)) / 2.2)
+        v = (114 + 10 * strata + 14 * slab + 16 * blob + 8 * grain) * shade
+        if seam:
+            v *= 0.6
+        return clamp_hard(v * 1.06, v * 1.0, v * 0.88)
+    v = (60 + 10 * slab + 16 * blob + 7 * grain) * shade
+    if seam:
+        v *= 0.65
+    return clamp_hard(v * 1.05, v * 0.97, v * 0.9)
+
+
+def paint_basalt(lv, m, x, y, e, exposed_top):
+    """Stage 3: blue-black basalt in tall columns under a frost crust; the ice is crystalline."""
+    if m in (CUP, RIM):
+        return cup_colour(lv, m, x, y, e)
+    if m == ICE:
+        return ice_colour(lv, x, y, e)
+    grain = noise(x, y, lv.salt)
+    ident, _, gap = voronoi(x, y, lv.salt + 20, 13, 34)
+    face = noise(ident, 9, lv.salt)
+    shade = 1.0 + 0.3 * bevel(e) - 0.15 * min(min(e), 40) / 40.0
+    if exposed_top and e[0] <= 3:
+        # frost: pale blue-grey, still well below the light boundary
+        v = 180 - 14 * e[0] + 16 * grain
+        return clamp_hard(v * 0.86, v * 0.95, v * 1.1)
+    if m == ROCK:
+        v = (58 + 20 * face + 6 * grain) * shade
+        if gap < 0.06:
+            v *= 0.5
+        return clamp_hard(v * 0.86, v * 0.94, v * 1.25)
+    v = (36 + 10 * face + 5 * grain) * shade
+    if gap < 0.05:
+        v *= 0.6
+    return clamp_hard(v * 0.9, v * 0.95, v * 1.25)
+
+
+EARTH_BANDS = [(152, 112, 74), (134, 97, 63), (166, 126, 84), (122, 90, 61), (158, 124, 92), (142, 104, 72)]
+STYLES = {"earth": paint_earth, "stone": paint_stone, "basalt": paint_basalt}
+
+
+def clamp_hard(r, g, b):
+    """Hard terrain: blue kept well below the light boundary."""
+    r, g, b = (int(max(0, min(v, 200))) for v in (r, g, b))
+    if (r, g, b) == (0, 0, 0) or (r, g, b) == (0, 255, 0):
+        r += 1
+    return (r, g, min(b, 200))
+
+
+def clamp_light(r, g, b):
+    """Light terrain: blue well above the light boundary, never exact white or water blue."""
+    r, g, b = int(max(0, min(r, 250))), int(max(0, min(g, 250))), int(max(224, min(b, 254)))
+    return (r, g, b)
+
+
+def write_png(path, rows):
+    raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in rows)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", W, H, 8, 2, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(png)
+
+
+# ---------------------------------------------------------------- the levels
+
+def goal_cup(lv, x0, x1, y, depth=8):
+    """A goal strip on row y from x0 to x1 inside a brass cup with a dark outline."""
+    lv.rect(x0 - 4, y - depth, x0 - 1, y + 4, RIM)
+    lv.rect(x1 + 1, y - depth, x1 + 4, y + 4, RIM)
+    lv.rect(x0, y + 1, x1, y + 4, RIM)
+    lv.rect(x0 - 3, y - depth + 1, x0 - 2, y + 3, CUP)
+    lv.rect(x1 + 2, y - depth + 1, x1 + 3, y + 3, CUP)
+    lv.rect(x0 - 1, y + 2, x1 + 1, y + 3, CUP)
+    lv.rect(x0, y, x1, y, GOAL)
+
+
+def first_drop():
+    """The water falls; it only has to land in the green."""
+    lv = Level(1)
+    lv.frame()
+    lv.poly([(3, 250), (150, 350), (150, 397), (3, 397)], ROCK)
+    lv.poly([(397, 250), (250, 350), (250, 397), (397, 397)], ROCK)
+    lv.rect(150, 366, 250, 397, ROCK)
+    goal_cup(lv, 150, 250, 365)
+    lv.disc(60, 120, 26, ROCK)
+    lv.disc(335, 150, 20, ROCK)
+    lv.source = (200, 40)
+    return lv
+
+
+def black_steps():
+    """Black ramps lead the water sideways, always downhill, to the goal."""
+    lv = Level(2)
+    lv.frame()
+    lv.ramp(40, 86, 250, 130, 4, FLOOR)
+    lv.rect(30, 50, 39, 95, ROCK)          # closes the upper end of the first ramp
+    lv.ramp(330, 170, 120, 215, 4, FLOOR)
+    lv.ramp(60, 255, 320, 305, 4, FLOOR)
+    lv.rect(0, 330, 399, 397, ROCK)
+    goal_cup(lv, 300, 370, 329)
+    lv.source = (80, 40)
+    return lv
+
+
+def thin_ice():
+    """Water pools on an ice floor, wears a hole through it and drips onto the goal."""
+    lv = Level(3)
+    lv.frame()
+    lv.poly([(3, 120), (130, 180), (130, 300), (3, 300)], ROCK)
+    lv.poly([(397, 120), (270, 180), (270, 300), (397, 300)], ROCK)
+    lv.rect(130, 232, 270, 247, ICE)
+    lv.rect(3, 300, 60, 397, ROCK)
+    lv.rect(340, 300, 397, 397, ROCK)
+    lv.poly([(60, 330), (150, 372), (60, 397)], ROCK)
+    lv.poly([(340, 330), (250, 372), (340, 397)], ROCK)
+    lv.rect(60, 378, 340, 397, ROCK)
+    goal_cup(lv, 150, 250, 377)
+    lv.source = (200, 40)
+    return lv
+
+
+def the_dam():
+    """The nearer end of the black shelf leads into a pit; the cursor dams it."""
+    lv = Level(4)
+    lv.frame()
+    lv.rect(60, 150, 340, 153, FLOOR)
+    lv.rect(3, 300, 110, 397, ROCK)                 # the pit on the left
+    lv.rect(3, 220, 24, 300, ROCK)
+    lv.rect(105, 230, 110, 300, ROCK)
+    lv.rect(290, 340, 397, 397, ROCK)
+    goal_cup(lv, 320, 385, 339)
+    lv.poly([(110, 397), (290, 397), (290, 340), (200, 380), (110, 380)], ROCK)
+    lv.disc(200, 60, 14, ROCK)
+    lv.source = (110, 40)
+    return lv
+
+
+def the_plug():
+    """A drain in the basin floor at the foot of its right wall: push the cursor into it."""
+    lv = Level(5)
+    lv.frame()
+    lv.rect(160, 195, 169, 225, ROCK)              # left wall, low: the overflow lip
+    lv.rect(270, 80, 290, 225, ROCK)               # right wall
+    lv.rect(160, 201, 290, 225, ROCK)              # basin floor
+    lv.rect(265, 201, 269, 205, EMPTY)             # the notch the cursor fits
+    lv.rect(266, 206, 268, 225, EMPTY)             # the drain below it
+    lv.ramp(159, 195, 40, 262, 4, FLOOR)           # overflow ramp down to the goal
+    lv.rect(3, 300, 397, 397, ROCK)
+    lv.rect(200, 226, 215, 299, ROCK)
+    goal_cup(lv, 20, 90, 299)
+    lv.disc(330, 60, 18, ROCK)
+    lv.source = (220, 120)
+    return lv
+
+
+def collector_pit():
+    """The stream falls into a deep pit; stamp the collector under it."""
+    lv = Level(6)
+    lv.frame()
+    lv.rect(3, 200, 280, 397, ROCK)                # plateau
+    lv.rect(380, 120, 397, 397, ROCK)
+    lv.rect(280, 380, 380, 397, DARK)
+    lv.rect(3, 120, 60, 199, ROCK)
+    goal_cup(lv, 20, 40, 119, depth=4)
+    lv.source = (300, 30)
+    return lv
+
+
+def shaft():
+    """Water pools in a rock basin; a vertical tube under the stream cuts a shaft to the cave."""
+    lv = Level(7)
+    lv.frame()
+    lv.rect(70, 120, 85, 239, ROCK)
+    lv.rect(315, 120, 330, 239, ROCK)
+    lv.rect(70, 200, 330, 239, ROCK)
+    lv.rect(3, 240, 397, 250, DARK)
+    lv.rect(3, 240, 40, 397, ROCK)
+    lv.rect(360, 240, 397, 397, ROCK)
+    lv.rect(40, 378, 360, 397, ROCK)
+    lv.rect(40, 240, 397, 250, ROCK)
+    lv.rect(41, 251, 359, 377, EMPTY)
+    goal_cup(lv, 90, 230, 377)
+    lv.source = (180, 40)
+    return lv
+
+
+def chute_post():
+    """Hop over the low post, push against it and stamp the chute: its mouth catches the
+    stream and its channel cuts through the ledge to the goal cave."""
+    lv = Level(8)
+    lv.frame()
+    lv.rect(3, 120, 40, 228, ROCK)
+    lv.rect(40, 200, 330, 228, ROCK)               # the ledge
+    lv.rect(170, 192, 177, 199, DARK)              # the low post
+    lv.rect(320, 150, 330, 228, ROCK)
+    lv.rect(3, 229, 397, 397, DARK)
+    lv.rect(150, 229, 370, 330, EMPTY)             # the goal cave under the ledge
+    lv.rect(150, 229, 370, 236, ROCK)
+    goal_cup(lv, 200, 330, 330)
+    lv.source = (182, 60)
+    return lv
+
+
+def bridge():
+    """Stamp the barrier across the chasm under the stream: the water runs on to the goal."""
+    lv = Level(9)
+    lv.frame()
+    lv.rect(3, 200, 150, 397, ROCK)                # left rim
+    lv.rect(3, 120, 20, 200, ROCK)
+    lv.rect(220, 200, 397, 397, ROCK)              # right rim
+    lv.rect(220, 196, 360, 199, FLOOR)
+    lv.rect(151, 385, 219, 397, DARK)
+    goal_cup(lv, 365, 392, 199, depth=3)
+    lv.source = (205, 30)
+    return lv
+
+
+def dig_down():
+    """A closed rock basin: dig through its floor to the cave below."""
+    lv = Level(10)
+    lv.frame()
+    lv.rect(90, 100, 105, 239, ROCK)
+    lv.rect(295, 100, 310, 239, ROCK)
+    lv.rect(90, 210, 310, 239, ROCK)
+    lv.rect(3, 240, 397, 255, DARK)
+    lv.rect(3, 256, 40, 397, ROCK)
+    lv.rect(360, 256, 397, 397, ROCK)
+    lv.rect(40, 378, 360, 397, ROCK)
+    goal_cup(lv, 60, 340, 377)
+    lv.source = (200, 40)
+    return lv
+
+
+def quick_dam():
+    """Little time and a strong flow: dam the near end before the water arrives."""
+    lv = Level(11)
+    lv.frame()
+    lv.rect(190, 150, 360, 153, FLOOR)
+    lv.rect(330, 300, 397, 397, ROCK)              # the pit on the right
+    lv.rect(376, 200, 397, 300, ROCK)
+    lv.rect(330, 230, 335, 300, ROCK)
+    lv.rect(3, 340, 330, 397, ROCK)
+    lv.poly([(3, 340), (3, 200), (130, 340)], ROCK)
+    lv.poly([(330, 340), (330, 280), (230, 340)], ROCK)
+    goal_cup(lv, 150, 215, 339)
+    lv.disc(120, 70, 16, ROCK)
+    lv.disc(250, 95, 10, ROCK)
+    lv.source = (330, 118)
+    lv.mirror()  # drawn with the pit on the right; played with it on the left
+    return lv
+
+
+def ice_plug():
+    """Plug the drain: the pool rises against the ice window in its wall and wears it through."""
+    lv = Level(12)
+    lv.frame()
+    lv.rect(200, 150, 209, 225, ROCK)              # left wall
+    lv.rect(200, 189, 209, 200, ICE)               # the ice window in it
+    lv.rect(270, 80, 290, 225, ROCK)               # right wall
+    lv.rect(200, 201, 290, 225, ROCK)              # basin floor
+    lv.rect(265, 201, 269, 205, EMPTY)             # the notch the cursor fits
+    lv.rect(266, 206, 268, 225, EMPTY)             # the drain below it
+    lv.ramp(199, 201, 60, 280, 4, FLOOR)           # from the window down to the goal
+    lv.rect(3, 300, 397, 397, ROCK)
+    lv.rect(215, 226, 230, 299, ROCK)
+    goal_cup(lv, 20, 70, 299)
+    lv.rect(3, 80, 12, 299, ROCK)
+    lv.disc(120, 90, 20, ROCK)
+    lv.source = (235, 120)
+    return lv
+
+
+def shaft_and_dam():
+    """Cut a shaft under the stream, go down it and dam the near end of the shelf below."""
+    lv = Level(14)
+    lv.frame()
+    lv.rect(70, 110, 85, 229, ROCK)
+    lv.rect(315, 110, 330, 229, ROCK)
+    lv.rect(70, 190, 330, 229, ROCK)
+    lv.rect(3, 230, 397, 240, DARK)
+    lv.rect(100, 300, 390, 303, FLOOR)             # the shelf under the cave roof
+    lv.rect(3, 241, 40, 397, ROCK)
+    lv.rect(41, 360, 140, 397, ROCK)               # the pit on the left
+    lv.rect(300, 362, 397, 397, ROCK)
+    goal_cup(lv, 320, 390, 361)
+    lv.rect(141, 380, 299, 397, ROCK)
+    lv.source = (160, 40)
+    return lv
+
+
+def dig_sideways():
+    """A closed basin beside a deep cave: dig out through its right wall."""
+    lv = Level(13)
+    lv.frame()
+    lv.rect(60, 100, 75, 239, ROCK)
+    lv.rect(295, 100, 310, 239, ROCK)
+    lv.rect(60, 210, 310, 239, ROCK)
+    lv.rect(3, 240, 310, 397, DARK)
+    lv.rect(311, 240, 397, 397, DARK)
+    lv.rect(311, 150, 390, 396, EMPTY)             # the cave beyond the right wall
+    lv.rect(311, 150, 397, 160, ROCK)
+    goal_cup(lv, 320, 385, 390, depth=4)
+    lv.source = (180, 40)
+    return lv
+
+
+def bowl_drain():
+    """A wide drain in the basin floor: press the bowl over it and let the basin spill over."""
+    lv = Level(15)
+    lv.frame()
+    lv.rect(150, 195, 159, 225, ROCK)              # left wall, low: the overflow lip
+    lv.rect(290, 80, 305, 225, ROCK)               # right wall
+    lv.rect(150, 201, 305, 225, ROCK)              # basin floor
+    lv.rect(240, 201, 259, 225, EMPTY)             # the drain
+    lv.ramp(149, 195, 40, 262, 4, FLOOR)
+    lv.rect(3, 300, 397, 397, ROCK)
+    goal_cup(lv, 20, 90, 299)
+    lv.disc(330, 60, 18, ROCK)
+    lv.source = (215, 120)
+    return lv
+
+
+def side_tube():
+    """A pool behind a thick wall: stand at the kerb and stamp the horizontal tube through it."""
+    lv = Level(16)
+    lv.frame()
+    lv.rect(3, 251, 396, 396, DARK)                # bedrock
+    lv.rect(150, 110, 165, 250, ROCK)              # left wall
+    lv.rect(150, 210, 299, 250, ROCK)              # basin floor
+    lv.rect(260, 110, 299, 250, ROCK)              # the thick right wall
+    lv.rect(252, 208, 259, 209, DARK)              # the kerb the cursor stops at
+    lv.rect(300, 110, 396, 396, ROCK)
+    lv.rect(300, 140, 388, 388, EMPTY)             # the goal cave beyond the wall
+    goal_cup(lv, 304, 382, 384)
+    lv.disc(80, 120, 22, ROCK)
+    lv.source = (200, 60)
+    return lv
+
+
+def t_junction():
+    """A pool on a floor that is thin only over the cave: stamp the T there, it drains down."""
+    lv = Level(17)
+    lv.frame()
+    lv.rect(84, 110, 99, 219, ROCK)                # left wall
+    lv.rect(300, 110, 315, 219, ROCK)              # right wall
+    lv.rect(84, 210, 315, 219, ROCK)               # basin floor
+    lv.rect(200, 210, 299, 219, DARK)              # the thin part over the cave
+    lv.rect(3, 220, 396, 396, ROCK)
+    lv.rect(200, 220, 380, 388, EMPTY)             # the goal cave
+    lv.rect(316, 200, 396, 219, ROCK)
+    goal_cup(lv, 215, 365, 384)
+    lv.source = (140, 60)
+    return lv
+
+
+def foot_plug():
+    """A wide hole at the low end of a sloping basin, too wide for the cursor: the foot
+    stamps it shut and the basin fills up and spills over its right lip."""
+    lv = Level(18)
+    lv.frame()
+    lv.rect(150, 120, 169, 230, ROCK)              # left wall
+    lv.poly([(200, 214), (281, 208), (281, 230), (200, 230)], ROCK)  # floor, low on the left
+    lv.rect(170, 214, 199, 230, EMPTY)             # the hole
+    lv.rect(281, 203, 290, 230, ROCK)              # right lip
+    lv.rect(150, 231, 230, 396, DARK)              # the sump under the hole
+    lv.rect(170, 231, 210, 390, EMPTY)
+    lv.ramp(291, 203, 370, 262, 4, FLOOR)          # overflow ramp down to the goal
+    lv.rect(231, 300, 396, 396, ROCK)
+    lv.rect(3, 300, 149, 396, ROCK)
+    goal_cup(lv, 315, 385, 299)
+    lv.disc(70, 90, 18, ROCK)
+    lv.source = (216, 60)
+    return lv
+
+
+def dome_lid():
+    """The cursor drops into a foothold beside the drain; the dome's flat underside, stamped
+    from there, lies on the floor over the drain and the basin fills and spills over."""
+    lv = Level(19)
+    lv.frame()
+    lv.rect(150, 215, 159, 240, ROCK)              # left wall, low: the overflow lip
+    lv.rect(260, 110, 275, 240, ROCK)              # right wall
+    lv.rect(150, 220, 275, 240, ROCK)              # basin floor
+    lv.rect(195, 220, 199, 224, EMPTY)             # the foothold the cursor drops into
+    lv.rect(212, 220, 231, 240, EMPTY)             # the drain
+    lv.rect(200, 241, 245, 396, DARK)              # the sump under it
+    lv.rect(207, 241, 238, 390, EMPTY)
+    lv.ramp(149, 215, 40, 275, 4, FLOOR)           # overflow ramp down to the goal
+    lv.rect(3, 310, 199, 396, ROCK)
+    lv.rect(246, 310, 396, 396, ROCK)
+    goal_cup(lv, 20, 90, 309)
+    lv.disc(330, 70, 20, ROCK)
+    lv.source = (195, 60)
+    return lv
+
+def sluice():
+    """The stream lands on a black shelf whose near end drops into a pit and whose far end
+    is shut by a thick wall: stamp the pocket as a dam at the near end, then dig through
+    the wall into the goal cave."""
+    lv = Level(20)
+    lv.frame()
+    lv.rect(3, 204, 336, 396, DARK)                # bedrock under the shelf
+    lv.rect(60, 200, 300, 203, FLOOR)              # the shelf
+    lv.rect(8, 150, 59, 390, EMPTY)                # the pit at its near end
+    lv.rect(3, 150, 7, 396, DARK)
+    lv.rect(301, 100, 336, 396, ROCK)              # the thick wall
+    lv.rect(337, 100, 396, 109, ROCK)              # the cave roof
+    lv.rect(337, 110, 392, 392, EMPTY)             # the goal cave
+    lv.poly([(337, 320), (356, 374), (356, 396), (337, 396)], ROCK)
+    goal_cup(lv, 357, 374, 384)
+    lv.disc(250, 70, 18, ROCK)
+    lv.disc(60, 95, 12, ROCK)
+    lv.source = (160, 40)
+    return lv
+
+
+def master():
+    """Cut the tube through the pool's thick wall, follow the water through it and dam
+    the near end of the shelf it falls onto."""
+    lv = Level(21)
+    lv.frame()
+    lv.rect(60, 80, 75, 175, ROCK)                 # left wall of the pool
+    lv.rect(60, 160, 259, 175, ROCK)               # its floor
+    lv.rect(212, 158, 219, 159, DARK)              # the kerb
+    lv.rect(220, 80, 259, 175, ROCK)               # the thick wall
+    lv.rect(235, 260, 370, 263, FLOOR)             # the shelf below the far side
+    lv.rect(180, 264, 396, 396, DARK)
+    lv.rect(200, 250, 234, 390, EMPTY)             # the pit at the shelf's near end
+    lv.rect(371, 264, 392, 392, EMPTY)             # the goal well at its far end
+    goal_cup(lv, 375, 388, 384)
+    lv.rect(3, 300, 179, 396, ROCK)
+    lv.disc(330, 90, 20, ROCK)
+    lv.source = (140, 40)
+    return lv
+
+
+LEVELS = [
+    ("01-first-drop", first_drop),
+    ("02-black-steps", black_steps),
+    ("03-thin-ice", thin_ice),
+    ("04-the-dam", the_dam),
+    ("05-the-plug", the_plug),
+    ("06-collector-pit", collector_pit),
+    ("07-shaft", shaft),
+    ("08-side-tube", side_tube),
+    ("09-t-junction", t_junction),
+    ("10-chute-post", chute_post),
+    ("11-bridge", bridge),
+    ("12-foot-plug", foot_plug),
+    ("13-dome-lid", dome_lid),
+    ("14-dig-down", dig_down),
+    ("15-quick-dam", quick_dam),
+    ("16-ice-plug", ice_plug),
+    ("17-dig-sideways", dig_sideways),
+    ("18-shaft-and-dam", shaft_and_dam),
+    ("19-bowl-drain", bowl_drain),
+    ("20-sluice", sluice),
+    ("21-master", master),
+]
+
+
+def style_of(name):
+    """Stage 1 is earth, stage 2 a stone cave, stage 3 ice and basalt."""
+    number = int(name[:2])
+    return "earth" if number <= 5 else "stone" if number <= 13 else "basalt"
+
+
+def main():
+    out = os.path.join(HERE, "pictures")
+    os.makedirs(out, exist_ok=True)
+    wanted = sys.argv[1:]  # optional: only the levels whose names start with these
+    for name, make in LEVELS:
+        if wanted and not any(name.startswith(w) for w in wanted):
+            continue
+        write_png(os.path.join(out, name + ".png"), make().pixels(style_of(name)))
+
+
+if __name__ == "__main__":
+    main()

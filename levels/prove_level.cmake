@@ -1,0 +1,43 @@
+cmake_minimum_required(VERSION 3.25)
+# Proves one level of the game folder GAME with vamo-replay:
+#   the solution SCRIPT wins level CODE under two seeds, and, when NEEDS_PLAYER is on,
+#   a run without input for as many frames as the longer winning run is not won.
+set(limit 9000)
+
+function(replay out_var)
+  execute_process(COMMAND ${REPLAY} --code ${CODE} ${ARGN} ${GAME}
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "vamo-replay ${ARGN} exited ${status}\n${out}\n${err}")
+  endif()
+  string(JSON code GET "${out}" code)
+  if(NOT code STREQUAL CODE)
+    message(FATAL_ERROR "level ${CODE} did not start (code '${code}'):\n${out}")
+  endif()
+  set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
+
+set(longest 0)
+foreach(seed 1 2)
+  replay(run --script ${SCRIPT} --until won --frames ${limit} --seed ${seed})
+  string(JSON collected GET "${run}" collected)
+  string(JSON goal GET "${run}" goal)
+  string(JSON frames GET "${run}" frames)
+  if(collected LESS goal)
+    message(FATAL_ERROR "${CODE}, seed ${seed}: ${collected} of ${goal} collected in ${frames} frames")
+  endif()
+  message(STATUS "${CODE}, seed ${seed}: won in ${frames} frames")
+  if(frames GREATER longest)
+    set(longest ${frames})
+  endif()
+endforeach()
+
+if(NEEDS_PLAYER)
+  replay(idle --frames ${longest} --seed 1)
+  string(JSON collected GET "${idle}" collected)
+  string(JSON goal GET "${idle}" goal)
+  if(NOT collected LESS goal)
+    message(FATAL_ERROR "${CODE} is won without input: ${collected} of ${goal} in ${longest} frames")
+  endif()
+  message(STATUS "${CODE} without input: ${collected} of ${goal} in ${longest} frames")
+endif()
