@@ -25,5 +25,5 @@ void RunDialogCommand(const DialogCommand& command);
 // The dialog's timer: fires in an event step once its 10 ms have passed.
 void RunDialogTimerStep();
 
-// `"dialog":{...},"settings":{...}` for the JSON report.
+// `"dialog":{...}` for the JSON report.
 std::string DialogReportJson();

@@ -22,10 +22,10 @@ TEST(RecordedScript, WhatTheWriterWritesReadsBackTheSame) {
   writer.Step(0, 3);
   using K = ScriptEvent::Kind;
   const ScriptEvent events[] = {
-      {2, K::Move, 0, -7, 399},   {2, K::Click, 0, 0, 0},     {5, K::KeyDown, VK_UP, 0, 0},
-      {5, K::KeyDown, 'Q', 0, 0}, {5, K::KeyDown, '7', 0, 0}, {8, K::KeyUp, 9, 0, 0},  // Tab: code 9
-      {8, K::KeyDown, VK_NUMPAD0, 0, 0}, {8, K::KeyUp, 65535, 0, 0}, {8, K::KeyDown, VK_BACK, 0, 0},
-      {9, K::Screen, 0, 800, 640}, {11, K::Activate, 0, 0, 0}, {11, K::Close, 0, 0, 0},
+      {2, K::Move, 0, -7, 399, {}},   {2, K::Click, 0, 0, 0, {}},     {5, K::KeyDown, VK_UP, 0, 0, {}},
+      {5, K::KeyDown, 'Q', 0, 0, {}}, {5, K::KeyDown, '7', 0, 0, {}}, {8, K::KeyUp, 9, 0, 0, {}},  // Tab: code 9
+      {8, K::KeyDown, VK_NUMPAD0, 0, 0, {}}, {8, K::KeyUp, 65535, 0, 0, {}}, {8, K::KeyDown, VK_BACK, 0, 0, {}},
+      {9, K::Screen, 0, 800, 640, {}}, {11, K::Activate, 0, 0, 0, {}}, {11, K::Close, 0, 0, 0, {}},
   };
   for (const ScriptEvent& e : events) {
     if (e.frame == 8 && e.kind == K::KeyUp && e.key == 9) writer.Step(7, 40);
@@ -38,6 +38,7 @@ TEST(RecordedScript, WhatTheWriterWritesReadsBackTheSame) {
       case K::Activate: writer.Activate(e.frame); break;
       case K::Screen: writer.Screen(e.frame, e.x, e.y); break;
       case K::Key: break;
+      case K::Dialog: break;
     }
   }
   writer.Frames(12);
