@@ -62,9 +62,9 @@ Track MakeGoalDrip() {
     bell.startSeconds = 0.14 + 0.07 * k;
     bell.f0 = bell.f1 = NoteHz(notes[k]);
     bell.attackSeconds = 0.002;
-    bell.decaySeconds = 0.9;
-    bell.lengthSeconds = 1.15 - bell.startSeconds;
-    bell.releaseSeconds = 0.3;
+    bell.decaySeconds = 1.6;
+    bell.lengthSeconds = 1.2 - bell.startSeconds;
+    bell.releaseSeconds = 0.35;
     bell.gain = 0.3;
     bell.partialRatios = {1.0, 2.0, 3.0, 4.2, 5.4};
     bell.harmonics = {1.0, 0.35, 0.18, 0.1, 0.05};
