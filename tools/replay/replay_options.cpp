@@ -20,7 +20,12 @@ const char* const ReplayUsage =
     "  --seed S           seed of the random generator (default 1)\n"
     "  --start-tick T     tick count at the first frame (default 1000)\n"
     "  --field FILE.bmp   write the field as a 24-bit BMP when the run stops\n"
-    "  --screen FILE.png  write the game screen at 600 x 600 when the run stops\n";
+    "  --screen FILE.png  write the game screen at 600 x 600 when the run stops\n"
+    "  --sound-log FILE   write every call the game made to the audio device when the run\n"
+    "                     stops, one per line: the name and the arguments as passed, e.g.\n"
+    "                     'SetSFXMasterVolume 128'. The replay's device always starts; the\n"
+    "                     sound starts about 1000 ms after start-up, as in the window\n"
+    "The JSON gives musicPlaying: whether the game has the music playing.\n";
 
 namespace {
 template <typename T>
@@ -75,6 +80,8 @@ bool ParseReplayOptions(int argc, const char* const* argv, ReplayOptions& option
       options.fieldFile = std::string(value);
     } else if (arg == "--screen") {
       options.screenFile = std::string(value);
+    } else if (arg == "--sound-log") {
+      options.soundLogFile = std::string(value);
     } else {
       error = "unknown option " + std::string(arg);
       return false;

@@ -18,6 +18,7 @@ struct ReplayOptions {
   uint32_t startTick = 1000;
   std::string fieldFile;
   std::string screenFile;
+  std::string soundLogFile;
   bool help = false;
 };
 

@@ -23,6 +23,8 @@
 #include "presentation/overlay_layers.h"
 #include "replay_report.h"
 #include "replay_script.h"
+#include "replay_sound.h"
+#include "replay_timers.h"
 
 namespace {
 
@@ -99,6 +101,7 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
   auto absolute = [&](const std::string& file) { return file.empty() ? file : (here / file).string(); };
   const std::string fieldFile = absolute(options.fieldFile);
   const std::string screenFile = absolute(options.screenFile);
+  const std::string soundLogFile = absolute(options.soundLogFile);
 
   std::error_code ec;
   std::filesystem::current_path(options.gameDir, ec);
@@ -138,8 +141,11 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
   SetTickSource(&clock);
   SetSeedSource([&] { return options.seed; });
   GameScreenWidth = GameScreenHeight = DesignScreenSize;
+  ReplaySound sound;
+  ReplayTimers timers;
 
   FormActivate();
+  timers.AfterActivation(GetTickCount());
   if (!Initialised) {
     error = "start-up failed in '" + options.gameDir + "': " + (errorBoxes.empty() ? "" : errorBoxes.back());
     return ReplayGameDirUnusable;
@@ -161,6 +167,7 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
   size_t nextEvent = 0;
   SetEventPump([&] {
     while (nextEvent < events.size() && events[nextEvent].frame < framesRun) Dispatch(events[nextEvent++]);
+    timers.RunDue(GetTickCount());
   });
   if (options.frames > 0) {
     TSzal& loop = *GameLoop();
@@ -173,6 +180,7 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
 
   for (const std::string& text : errorBoxes) std::fprintf(stderr, "Vamo: %s\n", text.c_str());
   if (!fieldFile.empty() && !SaveBmp24(Field, fieldFile, error)) return ReplayGameDirUnusable;
+  if (!soundLogFile.empty() && !sound.WriteLog(soundLogFile, error)) return ReplayGameDirUnusable;
   if (!screenFile.empty()) {
     Bitmap32 screen;
     ComposeGameScreen(screen);
