@@ -13,7 +13,7 @@ namespace {
 constexpr double BeatSeconds = 1.0;
 constexpr int Bars = 8;
 constexpr double LoopSeconds = Bars * 4 * BeatSeconds;
-constexpr double MasterPeakDb = -16.0;  // quiet in the file, so the effects stay on top
+constexpr double MasterPeakDb = -18.0;  // quiet in the file, so the effects stay on top
 
 struct Chord {
   int bass;
