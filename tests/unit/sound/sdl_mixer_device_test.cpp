@@ -61,6 +61,8 @@ class SdlMixerDeviceTest : public ::testing::Test {
     setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
   }
   void TearDown() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    unsetenv("SDL_DISKAUDIOFILE");
     std::error_code ignored;
     fs::remove_all(dir, ignored);
   }
