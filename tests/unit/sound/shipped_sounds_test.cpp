@@ -86,12 +86,12 @@ TEST_F(ShippedSoundsTest, MusicEndJoinsItsStartWithoutAClick) {
   const Decoded d = Decode("menu.ogg");
   ASSERT_GT(d.left.size(), 44100u);
   for (const std::vector<float>* channel : {&d.left, &d.right}) {
-    std::vector<float> steps;
-    for (size_t i = 1; i < channel->size(); ++i) steps.push_back(std::fabs((*channel)[i] - (*channel)[i - 1]));
-    std::sort(steps.begin(), steps.end());
-    const float p99 = steps[steps.size() * 99 / 100];
+    std::vector<float> steps(channel->size() - 1);
+    for (size_t i = 1; i < channel->size(); ++i) steps[i - 1] = std::fabs((*channel)[i] - (*channel)[i - 1]);
+    auto p99 = steps.begin() + std::ptrdiff_t(steps.size() * 99 / 100);
+    std::nth_element(steps.begin(), p99, steps.end());
     // The step across the seam is no bigger than the music's ordinary steps.
-    EXPECT_LE(std::fabs(channel->front() - channel->back()), p99);
+    EXPECT_LE(std::fabs(channel->front() - channel->back()), *p99);
   }
 }
 
