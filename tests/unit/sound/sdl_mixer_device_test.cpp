@@ -137,20 +137,55 @@ TEST_F(SdlMixerDeviceTest, SampleDefaultsHoldFromTheFirstSampleAndPlaysOverlap) 
   EXPECT_LT(both.right, 10000);
 }
 
-TEST_F(SdlMixerDeviceTest, UnstartedDeviceOpensNothingAndPlaysNothing) {
+TEST_F(SdlMixerDeviceTest, UnstartedOrFailedDeviceOpensNothingAndPlaysNothing) {
   WriteSineWav(dir / "tone.wav", 0.5);
+  for (bool tryToStart : {false, true}) {
+    SCOPED_TRACE(tryToStart ? "no audio device" : "never started");
+    SdlMixerAudioDevice device;
+    if (tryToStart) {
+      setenv("SDL_AUDIODRIVER", "no-such-audio-driver", 1);
+      EXPECT_FALSE(device.Init(44100, 128, 0));
+    }
+    EXPECT_EQ(device.StreamOpen(music, SoundMode2D, 0, 0), 0);
+    EXPECT_EQ(device.SampleLoad(SoundChannelFree, (dir / "tone.wav").string(), SoundMode2D, 0, 0), 0);
+    device.SetSFXMasterVolume(255);
+    device.SampleSetDefaults(1, -1, 255, 128, -1);
+    device.StreamSetMode(1, SoundLoopNormal);
+    device.StreamPlay(SoundChannelFree, 1);
+    device.PlaySound(SoundChannelFree, 1);
+    device.StreamStop(1);
+    device.SetMute(SoundChannelAll, true);
+    EXPECT_FALSE(device.Started());
+    EXPECT_FALSE(fs::exists(output));  // no audio device was opened
+  }
+}
+
+// A looping stream goes round without a gap: a short tone of whole cycles, looped,
+// never drops to a run of silent samples.
+TEST_F(SdlMixerDeviceTest, LoopingMusicHasNoGapAtItsJoin) {
+  WriteSineWav(dir / "loop.wav", 0.1);  // 100 whole cycles of 1 kHz
   SdlMixerAudioDevice device;
-  EXPECT_EQ(device.StreamOpen(music, SoundMode2D, 0, 0), 0);
-  EXPECT_EQ(device.SampleLoad(SoundChannelFree, (dir / "tone.wav").string(), SoundMode2D, 0, 0), 0);
-  device.SetSFXMasterVolume(255);
-  device.SampleSetDefaults(1, -1, 255, 128, -1);
-  device.StreamSetMode(1, SoundLoopNormal);
-  device.StreamPlay(SoundChannelFree, 1);
-  device.PlaySound(SoundChannelFree, 1);
-  device.StreamStop(1);
-  device.SetMute(SoundChannelAll, true);
-  EXPECT_FALSE(device.Started());
-  EXPECT_FALSE(fs::exists(output));  // the audio device was never opened
+  ASSERT_TRUE(device.Init(44100, 128, 0));
+  const SoundHandle stream = device.StreamOpen((dir / "loop.wav").string(), SoundMode2D, 0, 0);
+  ASSERT_NE(stream, 0);
+  device.StreamSetMode(stream, SoundLoopNormal);
+  device.StreamPlay(SoundChannelFree, stream);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const uintmax_t from = fs::file_size(output);
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));  // six joins
+  const uintmax_t to = fs::file_size(output);
+  std::ifstream in(output, std::ios::binary);
+  in.seekg(std::streamoff(from - from % 4));
+  std::vector<int16_t> samples(size_t((to - from) / 4) * 2);
+  in.read(reinterpret_cast<char*>(samples.data()), std::streamsize(samples.size() * 2));
+  ASSERT_GT(samples.size(), 2u * 44100 / 2);
+  size_t quietRun = 0, longestQuietRun = 0;
+  for (size_t i = 0; i < samples.size(); i += 2) {
+    quietRun = std::abs(int(samples[i])) < 1000 ? quietRun + 1 : 0;
+    longestQuietRun = std::max(longestQuietRun, quietRun);
+  }
+  // A 1 kHz sine at this level is below 1000 for only a couple of samples per crossing.
+  EXPECT_LE(longestQuietRun, 3u);
 }
 
 TEST_F(SdlMixerDeviceTest, EmptyAndWrongHandlesPlayNothing) {
