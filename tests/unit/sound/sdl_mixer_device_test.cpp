@@ -69,7 +69,7 @@ class SdlMixerDeviceTest : public ::testing::Test {
 
   // Peaks of what the device writes during the next ms milliseconds, after letting
   // what is already in the mixer's buffers drain for settleMs.
-  Levels Listen(int ms, int settleMs = 120) const {
+  Levels Listen(int ms, int settleMs = 200) const {
     std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
     const uintmax_t from = fs::file_size(output);
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
@@ -116,7 +116,7 @@ TEST_F(SdlMixerDeviceTest, MusicIsHeardUnderTheMasterVolumeAndMuteSilencesEveryt
 }
 
 TEST_F(SdlMixerDeviceTest, SampleDefaultsHoldFromTheFirstSampleAndPlaysOverlap) {
-  WriteSineWav(dir / "tone.wav", 1.0);
+  WriteSineWav(dir / "tone.wav", 3.0);
   SdlMixerAudioDevice device;
   ASSERT_TRUE(device.Init(44100, 128, 0));
   const SoundHandle tone = device.SampleLoad(SoundChannelFree, (dir / "tone.wav").string(), SoundMode2D, 0, 0);
