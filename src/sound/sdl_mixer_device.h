@@ -19,7 +19,8 @@ class SdlMixerAudioDevice final : public AudioDevice {
   SdlMixerAudioDevice() = default;
   SdlMixerAudioDevice(const SdlMixerAudioDevice&) = delete;
   SdlMixerAudioDevice& operator=(const SdlMixerAudioDevice&) = delete;
-  // Stops everything, frees the sounds and closes the audio device.
+  // Stops everything, frees the sounds and closes the audio device; destroy it before
+  // SDL_Quit.
   ~SdlMixerAudioDevice() override;
 
   bool Init(int32_t mixRate, int32_t channels, int32_t flags) override;
