@@ -27,7 +27,7 @@ class AudioDevice {
   virtual void SetMute(int32_t channel, bool mute) = 0;
 };
 
-// The device the sound operations talk to. Until InitSound has started it (and with
-// nullptr, the default) every sound operation does nothing.
+// The device the sound operations talk to; every operation reaches it, and until its
+// Init has succeeded it does nothing. With nullptr, the default, nothing is called.
 void SetAudioDevice(AudioDevice* device);
 AudioDevice* CurrentAudioDevice();

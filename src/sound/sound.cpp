@@ -12,14 +12,10 @@ SoundHandle GoalSample = 0;
 
 namespace {
 AudioDevice* Device = nullptr;
-bool DeviceStarted = false;
 }  // namespace
 
-void SetAudioDevice(AudioDevice* device) {
-  Device = device;
-  DeviceStarted = false;
-}
-AudioDevice* CurrentAudioDevice() { return DeviceStarted ? Device : nullptr; }
+void SetAudioDevice(AudioDevice* device) { Device = device; }
+AudioDevice* CurrentAudioDevice() { return Device; }
 
 int32_t MasterVolumeOf(uint8_t volumePercent) {
   const int64_t v = RoundHalfEven((long double)volumePercent / 100.0L * 255.0L);
@@ -29,7 +25,6 @@ int32_t MasterVolumeOf(uint8_t volumePercent) {
 
 void InitSound() {
   if (!Device || !Device->Init(44100, 128, 0)) return;
-  DeviceStarted = true;
   MusicStream = Device->StreamOpen(MusicFile, SoundMode2D, 0, 0);
   CollectSample = Device->SampleLoad(SoundChannelFree, CollectSoundFile, SoundMode2D, 0, 0);
   GoalSample = Device->SampleLoad(SoundChannelFree, GoalSoundFile, SoundMode2D, 0, 0);
@@ -43,15 +38,16 @@ void InitSound() {
 }
 
 void ApplySoundSetting() {
-  AudioDevice* device = CurrentAudioDevice();
+  // Before InitSound (or after a failed start) the device gets empty handles and
+  // plays nothing, but the flag still follows the setting.
   if (Form1.SoundOn) {
-    if (device) device->SetSFXMasterVolume(MasterVolumeOf(Form1.Volume));
+    if (Device) Device->SetSFXMasterVolume(MasterVolumeOf(Form1.Volume));
     if (!MusicPlaying) {
-      if (device) device->StreamPlay(SoundChannelFree, MusicStream);
+      if (Device) Device->StreamPlay(SoundChannelFree, MusicStream);
       MusicPlaying = true;
     }
   } else if (MusicPlaying) {
-    if (device) device->StreamStop(MusicStream);
+    if (Device) Device->StreamStop(MusicStream);
     MusicPlaying = false;
   }
 }
@@ -62,19 +58,19 @@ void PlayCollectSound() {
   const int32_t pan = 120 + Random(16);
   const long double scale = (long double)Form1.Volume / 100.0L;
   const int32_t volume = int32_t(RoundHalfEven((50 + Random(50)) * scale));
-  AudioDevice* device = CurrentAudioDevice();
-  if (!device) return;
-  device->SampleSetDefaults(CollectSample, -1, volume, pan, -1);
-  device->PlaySound(SoundChannelFree, CollectSample);
+  if (!Device) return;
+  Device->SampleSetDefaults(CollectSample, -1, volume, pan, -1);
+  Device->PlaySound(SoundChannelFree, CollectSample);
 }
 
 void PlayGoalSound() {
-  AudioDevice* device = CurrentAudioDevice();
-  if (!Form1.SoundOn || !device) return;
-  device->SampleSetDefaults(GoalSample, -1, Form1.Volume, 128, -1);
-  device->PlaySound(SoundChannelFree, GoalSample);
+  if (!Form1.SoundOn || !Device) return;
+  Device->SampleSetDefaults(GoalSample, -1, Form1.Volume, 128, -1);
+  Device->PlaySound(SoundChannelFree, GoalSample);
 }
 
 void MuteAllSound() {
-  if (AudioDevice* device = CurrentAudioDevice()) device->SetMute(SoundChannelAll, true);
+  if (Device) Device->SetMute(SoundChannelAll, true);
 }
+
+void ResetSoundHandles() { MusicStream = CollectSample = GoalSample = 0; }

@@ -28,3 +28,7 @@ void PlayCollectSound();
 void PlayGoalSound();
 // Silences every channel at once.
 void MuteAllSound();
+
+// Empties the three handles, as at program start (tools and tests that run the game
+// more than once in one process).
+void ResetSoundHandles();

@@ -39,11 +39,16 @@ const char* const ReplayUsage =
     "  --field FILE.bmp   write the field as a 24-bit BMP when the run stops\n"
     "  --screen FILE.png  write the game screen at 600 x 600 (a recording: at its game\n"
     "                     screen's size) when the run stops\n"
+    "  --sound-log FILE   write every call the game made to the audio device when the run\n"
+    "                     stops, one per line: the name and the arguments as passed, e.g.\n"
+    "                     'SetSFXMasterVolume 128'. The replay's device always starts; the\n"
+    "                     sound starts about 1000 ms after start-up, as in the window\n"
     "  --panel FILE.png   write the 200 x 600 data panel when the run stops\n"
     "The JSON holds, among others: playing, codeEntry, typedCode, cursor, layers, spriteX,\n"
     "spriteY, pointer (arrow, none or hand), panelTick, lastPanelTool, panelTextShown (four\n"
     "booleans), initialised, settings {soundOn, volume, gameFilter, panelFilter, panelRate}\n"
-    "and errors (the texts the error box showed, in order, with their full stops).\n";
+    "and errors (the texts the error box showed, in order, with their full stops),\n"
+    "and musicPlaying (whether the game has the music playing).\n";
 
 namespace {
 template <typename T>
@@ -103,6 +108,8 @@ bool ParseReplayOptions(int argc, const char* const* argv, ReplayOptions& option
       options.screenFile = std::string(value);
     } else if (arg == "--panel") {
       options.panelFile = std::string(value);
+    } else if (arg == "--sound-log") {
+      options.soundLogFile = std::string(value);
     } else {
       error = "unknown option " + std::string(arg);
       return false;

@@ -21,6 +21,7 @@ struct ReplayOptions {
   std::string fieldFile;
   std::string screenFile;
   std::string panelFile;
+  std::string soundLogFile;
   bool help = false;
 };
 

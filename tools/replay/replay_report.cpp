@@ -81,7 +81,8 @@ std::string ReplayReportJson(int64_t frames, uint32_t tick, const std::vector<st
     << ",\"toolCount\":" << ToolCount << ",\"codeEntry\":" << Bool(CodeEntry)
     << ",\"typedCode\":" << JsonString(Cp1250ToUtf8(PlayState.TypedCode.str()))
     << ",\"mouseX\":" << PlayState.MouseX << ",\"mouseY\":" << PlayState.MouseY
-    << ",\"quit\":" << Bool(QuitRequested) << ",\"layers\":[";
+    << ",\"quit\":" << Bool(QuitRequested) << ",\"musicPlaying\":" << Bool(MusicPlaying)
+    << ",\"layers\":[";
   for (int n = 0; n < LayerCountOnScreen; ++n) {
     const TBitmapLayer& layer = Layers[n];
     const TLayerLocation& l = layer.Location;

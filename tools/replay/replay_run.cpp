@@ -30,6 +30,8 @@
 #include "recorded_script.h"
 #include "replay_script.h"
 #include "script_dispatch.h"
+#include "replay_sound.h"
+#include "replay_timers.h"
 
 namespace {
 
@@ -103,6 +105,7 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
   const std::string fieldFile = absolute(options.fieldFile);
   const std::string screenFile = absolute(options.screenFile);
   const std::string panelFile = absolute(options.panelFile);
+  const std::string soundLogFile = absolute(options.soundLogFile);
 
   std::error_code ec;
   std::filesystem::current_path(options.gameDir, ec);
@@ -147,6 +150,8 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
   if (script.screen) std::tie(GameScreenWidth, GameScreenHeight) = *script.screen;
   Form2 = TForm2{};
   SetShowSettingsDialog([] { Form2.Show(); });
+  ReplaySound sound;
+  ReplayTimers timers;
 
   // Each run starts from the program-start state, also when a process runs several.
   ResetGameState();
@@ -156,6 +161,7 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
   // A start-up that fails leaves the program as the window would: no loop, no frames,
   // only Esc, closing and a new activation act. Its error is in the report.
   FormActivate();
+  timers.AfterActivation(GetTickCount());
   if (Initialised) {
     if (options.level && (*options.level < 0 || *options.level > CurrentLevel.LevelCount)) {
       error = "--level " + std::to_string(*options.level) + " is not an entry of the catalogue (0.." +
@@ -176,6 +182,10 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
   auto pumpEvents = [&] {
     RunDialogTimerStep();  // a pending timer tick comes before this step's input
     while (nextEvent < events.size() && events[nextEvent].frame < framesRun) DispatchScriptEvent(events[nextEvent++]);
+    // An activation in this step (scripted, or the dialog handing the focus back) may
+    // have completed the start-up; the clock stands still within the step.
+    timers.AfterActivation(GetTickCount());
+    timers.RunDue(GetTickCount());
   };
   SetEventPump(pumpEvents);
   auto goOn = [&] { return framesRun < frameLimit && !UntilHolds(options.until); };
@@ -195,6 +205,7 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
 
   for (const std::string& text : errorBoxes) std::fprintf(stderr, "Vamo: %s\n", text.c_str());
   if (!fieldFile.empty() && !SaveBmp24(Field, fieldFile, error)) return ReplayGameDirUnusable;
+  if (!soundLogFile.empty() && !sound.WriteLog(soundLogFile, error)) return ReplayGameDirUnusable;
   if (!screenFile.empty()) {
     Bitmap32 screen;
     ComposeGameScreen(screen);

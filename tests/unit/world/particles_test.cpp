@@ -247,11 +247,11 @@ TEST_F(ParticlesTest, CollectionSoundsEveryTenthAndGoalAfterIt) {
   std::vector<std::string> plays;
   for (const std::string& c : audio.calls)
     if (c.rfind("PlaySound", 0) == 0) plays.push_back(c);
-  EXPECT_EQ(plays, (std::vector<std::string>{"PlaySound 7", "PlaySound 7", "PlaySound 7", "PlaySound 8"}));
+  EXPECT_EQ(plays, (std::vector<std::string>{"PlaySound -1 7", "PlaySound -1 7", "PlaySound -1 7", "PlaySound -1 8"}));
   // The 30th collection plays the collect sound, then the goal sound; the 31st to
   // 35th play nothing.
   ASSERT_GE(audio.calls.size(), 2u);
-  EXPECT_EQ(audio.calls.back(), "PlaySound 8");
+  EXPECT_EQ(audio.calls.back(), "PlaySound -1 8");
   CollectSample = GoalSample = 0;
 }
 

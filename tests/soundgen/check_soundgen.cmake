@@ -1,0 +1,16 @@
+cmake_minimum_required(VERSION 3.25)
+# Runs the sound generator into OUT and compares every file with the committed one.
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+execute_process(COMMAND ${GEN} ${OUT} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "vamo_soundgen failed (${status}):\n${out}\n${err}")
+endif()
+foreach(name menu.ogg talal.wav drip.wav)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${name} ${COMMITTED}/${name} RESULT_VARIABLE differs)
+  if(NOT differs EQUAL 0)
+    message(FATAL_ERROR "game/Hang/${name} is not what the generator makes now: run "
+                        "vamo_soundgen game/Hang and commit the result")
+  endif()
+endforeach()
+message(STATUS "${out}")

@@ -1,0 +1,23 @@
+// The replay's audio: a recording device that starts, so every sound call of the game
+// happens; files open when they are regular files of the game folder. The calls can be
+// written out as the sound log, one per line.
+#pragma once
+
+#include <string>
+
+#include "sound/recording_audio_device.h"
+
+class ReplaySound {
+ public:
+  // Installs the device and empties the sound handles of any earlier run.
+  ReplaySound();
+  // Takes the device away again.
+  ~ReplaySound();
+  ReplaySound(const ReplaySound&) = delete;
+  ReplaySound& operator=(const ReplaySound&) = delete;
+
+  bool WriteLog(const std::string& path, std::string& error) const;
+
+ private:
+  RecordingAudioDevice device_;
+};
