@@ -1,0 +1,94 @@
+#include "app/window/view_renderer.h"
+
+#include "app/uvamo.h"
+#include "platform/rounding.h"
+#include "presentation/overlay_layers.h"
+
+namespace {
+SDL_Rect ToSdl(const TViewRect& r) { return SDL_Rect{r.Left, r.Top, r.Width, r.Height}; }
+
+// A layer location in control pixels, its float edges rounded to whole pixels.
+SDL_Rect LayerRect(const TLayerLocation& location, const TViewRect& kep) {
+  const int32_t left = int32_t(RoundHalfEven(double(location.Left)));
+  const int32_t top = int32_t(RoundHalfEven(double(location.Top)));
+  const int32_t right = int32_t(RoundHalfEven(double(location.Right)));
+  const int32_t bottom = int32_t(RoundHalfEven(double(location.Bottom)));
+  return SDL_Rect{kep.Left + left, kep.Top + top, right - left, bottom - top};
+}
+}  // namespace
+
+SDL_ScaleMode ScaleModeOf(TStretchFilter filter) {
+  return filter == sfLinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+}
+
+ViewRenderer::ViewRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+ViewRenderer::~ViewRenderer() {
+  for (CachedTexture* cache : {&field_, &panel_, &layers_[0], &layers_[1], &layers_[2], &layers_[3]})
+    if (cache->Texture != nullptr) SDL_DestroyTexture(cache->Texture);
+}
+
+bool ViewRenderer::Upload(CachedTexture& cache, const Bitmap32& bitmap) {
+  if (bitmap.Width <= 0 || bitmap.Height <= 0 || bitmap.Pixels.empty()) return false;
+  if (cache.Texture == nullptr || cache.Width != bitmap.Width || cache.Height != bitmap.Height) {
+    if (cache.Texture != nullptr) SDL_DestroyTexture(cache.Texture);
+    cache.Texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                      bitmap.Width, bitmap.Height);
+    cache.Width = cache.Texture != nullptr ? bitmap.Width : 0;
+    cache.Height = cache.Texture != nullptr ? bitmap.Height : 0;
+    if (cache.Texture == nullptr) return false;
+  }
+  // Bitmap32 pixels are 0xAARRGGBB words, exactly ARGB8888.
+  return SDL_UpdateTexture(cache.Texture, nullptr, bitmap.Pixels.data(), bitmap.Width * 4) == 0;
+}
+
+void ViewRenderer::DrawGameScreen(const TViewLayout& layout) {
+  SDL_SetRenderDrawColor(renderer_, ButtonFaceGrey.r, ButtonFaceGrey.g, ButtonFaceGrey.b, 255);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderClear(renderer_);
+  if (layout.Kep.Width <= 0 || layout.Kep.Height <= 0) return;
+  const SDL_Rect kep = ToSdl(layout.Kep);
+  if (Upload(field_, Field)) {
+    // The field is shown opaque, whatever alpha its pixels carry.
+    SDL_SetTextureBlendMode(field_.Texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(field_.Texture, ScaleModeOf(Field.StretchFilter));
+    SDL_RenderCopy(renderer_, field_.Texture, nullptr, &kep);
+  }
+  SDL_RenderSetClipRect(renderer_, &kep);
+  DrawLayers(layout.Kep);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void ViewRenderer::DrawLayers(const TViewRect& kep) {
+  for (int i = 0; i < LayerCountOnScreen; ++i) {
+    const TBitmapLayer& layer = Layers[i];
+    if (!layer.Visible) continue;
+    CachedTexture& cache = layers_[i];
+    if (cache.Generation != layer.Generation) {
+      if (!Upload(cache, layer.Image)) continue;
+      cache.Generation = layer.Generation;
+    }
+    if (cache.Texture == nullptr) continue;
+    const Bitmap32& image = layer.Image;
+    SDL_SetTextureBlendMode(cache.Texture, image.DrawMode == dmBlend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(cache.Texture, image.DrawMode == dmBlend ? image.MasterAlpha : 255);
+    SDL_SetTextureScaleMode(cache.Texture, ScaleModeOf(image.StretchFilter));
+    const SDL_Rect where = LayerRect(layer.Location, kep);
+    if (where.w <= 0 || where.h <= 0) continue;
+    SDL_RenderCopy(renderer_, cache.Texture, nullptr, &where);
+  }
+}
+
+void ViewRenderer::UploadPanel() { Upload(panel_, PanelBitmap); }
+
+void ViewRenderer::DrawPanel(const TViewLayout& layout) {
+  if (panel_.Texture == nullptr && !Upload(panel_, PanelBitmap)) return;
+  if (layout.Kep2.Width <= 0 || layout.Kep2.Height <= 0) return;
+  const SDL_Rect kep2 = ToSdl(layout.Kep2);
+  SDL_SetTextureBlendMode(panel_.Texture, SDL_BLENDMODE_NONE);
+  // Read at every draw: the settings dialog switches the filter while it is open.
+  SDL_SetTextureScaleMode(panel_.Texture, ScaleModeOf(PanelBitmap.StretchFilter));
+  SDL_RenderCopy(renderer_, panel_.Texture, nullptr, &kep2);
+}
+
+void ViewRenderer::Present() { SDL_RenderPresent(renderer_); }
