@@ -1,10 +1,41 @@
 #include "app/window/view_renderer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/uvamo.h"
 #include "platform/rounding.h"
 #include "presentation/overlay_layers.h"
 
 namespace {
+// A copy of a layer picture whose fully transparent pixels take the mean colour of
+// their visible neighbours. SDL filters straight (not premultiplied) colours, so the
+// black of transparent pixels would otherwise bleed into the edges of a stretched
+// layer as a dark fringe; the compositor weighs colours by alpha and shows none.
+void BleedIntoTransparent(const Bitmap32& image, std::vector<uint32_t>& out) {
+  out = image.Pixels;
+  const int32_t w = image.Width, h = image.Height;
+  for (int32_t y = 0; y < h; ++y) {
+    for (int32_t x = 0; x < w; ++x) {
+      if (AlphaOf(image.At(x, y)) != 0) continue;
+      uint32_t weight = 0, r = 0, g = 0, b = 0;
+      for (int32_t ny = std::max(y - 1, 0); ny <= std::min(y + 1, h - 1); ++ny) {
+        for (int32_t nx = std::max(x - 1, 0); nx <= std::min(x + 1, w - 1); ++nx) {
+          const uint32_t p = image.At(nx, ny);
+          const uint32_t a = AlphaOf(p);
+          weight += a;
+          r += a * RedOf(p);
+          g += a * GreenOf(p);
+          b += a * BlueOf(p);
+        }
+      }
+      if (weight == 0) continue;
+      out[size_t(y) * size_t(w) + size_t(x)] =
+          PackArgb(0, uint8_t(r / weight), uint8_t(g / weight), uint8_t(b / weight));
+    }
+  }
+}
+
 SDL_Rect ToSdl(const TViewRect& r) { return SDL_Rect{r.Left, r.Top, r.Width, r.Height}; }
 
 // A layer location in control pixels, its float edges rounded to whole pixels.
@@ -28,8 +59,9 @@ ViewRenderer::~ViewRenderer() {
     if (cache->Texture != nullptr) SDL_DestroyTexture(cache->Texture);
 }
 
-bool ViewRenderer::Upload(CachedTexture& cache, const Bitmap32& bitmap) {
+bool ViewRenderer::Upload(CachedTexture& cache, const Bitmap32& bitmap, const uint32_t* pixels) {
   if (bitmap.Width <= 0 || bitmap.Height <= 0 || bitmap.Pixels.empty()) return false;
+  if (pixels == nullptr) pixels = bitmap.Pixels.data();
   if (cache.Texture == nullptr || cache.Width != bitmap.Width || cache.Height != bitmap.Height) {
     if (cache.Texture != nullptr) SDL_DestroyTexture(cache.Texture);
     cache.Texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -39,7 +71,7 @@ bool ViewRenderer::Upload(CachedTexture& cache, const Bitmap32& bitmap) {
     if (cache.Texture == nullptr) return false;
   }
   // Bitmap32 pixels are 0xAARRGGBB words, exactly ARGB8888.
-  return SDL_UpdateTexture(cache.Texture, nullptr, bitmap.Pixels.data(), bitmap.Width * 4) == 0;
+  return SDL_UpdateTexture(cache.Texture, nullptr, pixels, bitmap.Width * 4) == 0;
 }
 
 void ViewRenderer::DrawGameScreen(const TViewLayout& layout) {
@@ -65,7 +97,12 @@ void ViewRenderer::DrawLayers(const TViewRect& kep) {
     if (!layer.Visible) continue;
     CachedTexture& cache = layers_[i];
     if (cache.Generation != layer.Generation) {
-      if (!Upload(cache, layer.Image)) continue;
+      if (layer.Image.StretchFilter == sfLinear && layer.Image.DrawMode == dmBlend) {
+        BleedIntoTransparent(layer.Image, scratch_);
+        if (!Upload(cache, layer.Image, scratch_.data())) continue;
+      } else if (!Upload(cache, layer.Image)) {
+        continue;
+      }
       cache.Generation = layer.Generation;
     }
     if (cache.Texture == nullptr) continue;

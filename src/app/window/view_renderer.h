@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "app/window/window_layout.h"
 #include "platform/bitmap32.h"
@@ -40,13 +41,14 @@ class ViewRenderer {
   };
   // Copies the bitmap into the cache's texture, making a texture of the right size
   // first. False when the bitmap is empty or no texture can be made.
-  bool Upload(CachedTexture& cache, const Bitmap32& bitmap);
+  bool Upload(CachedTexture& cache, const Bitmap32& bitmap, const uint32_t* pixels = nullptr);
   void DrawLayers(const TViewRect& kep);
 
   SDL_Renderer* renderer_;
   CachedTexture field_;
   CachedTexture panel_;
   CachedTexture layers_[4];
+  std::vector<uint32_t> scratch_;
 };
 
 // The scale mode that shows a bitmap with its stretch filter.

@@ -42,7 +42,21 @@ class ViewRendererTest : public ::testing::Test {
 
   // The window's picture of the game screen at size × size, through SDL's software
   // renderer, next to the CPU compositor's; returns the largest channel difference.
-  int LargestDifference(int32_t size) {
+  struct Difference {
+    int Largest = 0;     // over all pixels and channels
+    double Mean = 0;     // per pixel, of the largest channel difference
+    double LayerMean = 0;  // the same inside the visible layers' rectangles
+  };
+  static bool InVisibleLayer(int32_t x, int32_t y) {
+    for (const TBitmapLayer& layer : Layers)
+      if (layer.Visible && x >= layer.Location.Left && x < layer.Location.Right && y >= layer.Location.Top &&
+          y < layer.Location.Bottom)
+        return true;
+    return false;
+  }
+  // With tieShift a window pixel may also match the compositor's pixel one to the left
+  // or above: SDL's fixed-point nearest sampling settles exact ties the other way.
+  Difference Compare(int32_t size, bool tieShift = false) {
     GameScreenWidth = GameScreenHeight = size;
     for (int n = 0; n < LayerCountOnScreen; ++n)
       if (Layers[n].Visible) DrawLayer(n);
@@ -52,6 +66,8 @@ class ViewRendererTest : public ::testing::Test {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     int largest = 0;
+    double total = 0, layerTotal = 0;
+    int64_t layerPixels = 0;
     {
       ViewRenderer views(renderer);
       TViewLayout layout = LayoutViews(TWindowSize{size, size});
@@ -60,28 +76,54 @@ class ViewRendererTest : public ::testing::Test {
       for (int32_t y = 0; y < size; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
         for (int32_t x = 0; x < size; ++x) {
-          const uint32_t got = row[x], want = expected.At(x, y);
-          for (int shift : {0, 8, 16}) {
-            const int d = std::abs(int((got >> shift) & 255) - int((want >> shift) & 255));
-            if (d > largest) {
-              largest = d;
-              worst = std::to_string(x) + "," + std::to_string(y);
-            }
+          int best = 256;
+          for (int dy = 0; dy <= (tieShift ? 1 : 0); ++dy)
+            for (int dx = 0; dx <= (tieShift ? 1 : 0); ++dx)
+              if (x >= dx && y >= dy) best = std::min(best, ChannelDifference(row[x], expected.At(x - dx, y - dy)));
+          total += best;
+          if (InVisibleLayer(x, y)) {
+            layerTotal += best;
+            ++layerPixels;
+          }
+          if (best > largest) {
+            largest = best;
+            worst = std::to_string(x) + "," + std::to_string(y);
           }
         }
       }
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
-    return largest;
+    return Difference{largest, total / (double(size) * size), layerPixels ? layerTotal / double(layerPixels) : 0.0};
+  }
+
+  static int ChannelDifference(uint32_t a, uint32_t b) {
+    int d = 0;
+    for (int shift : {0, 8, 16}) d = std::max(d, std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)));
+    return d;
   }
 
   VirtualTickSource clock{100000};
   std::string worst;
 };
 
-// Bilinear sampling may differ by a rounding step or two between the two paths.
-constexpr int LinearTolerance = 6;
+// SDL's bilinear sampling differs from the compositor's by a level or two in smooth
+// runs and more along sharp edges of a stretched picture. Measured on these scenes:
+// at most 35 on a single channel, a mean of at most 0.74 over the screen and 2.27
+// inside the layers. Measured faults: every layer one pixel to the right gives edge
+// differences of 161 to 216; the card at master alpha 250 instead of 225 gives a
+// layer mean of 12.4.
+constexpr int EdgeTolerance = 48;
+constexpr double MeanTolerance = 1.0;
+constexpr double LayerMeanTolerance = 3.0;
+
+#define EXPECT_SAME_PICTURE(size)                                    \
+  do {                                                               \
+    const Difference d = Compare(size);                              \
+    EXPECT_LE(d.Largest, EdgeTolerance) << (size) << " at " << worst; \
+    EXPECT_LE(d.Mean, MeanTolerance) << (size);                      \
+    EXPECT_LE(d.LayerMean, LayerMeanTolerance) << (size);            \
+  } while (false)
 
 TEST_F(ViewRendererTest, LevelIntroMatchesTheCompositor) {
   CurrentLevel.ParticleTotal = 400;
@@ -92,7 +134,7 @@ TEST_F(ViewRendererTest, LevelIntroMatchesTheCompositor) {
   clock.Advance(700);  // the marker half faded in
   DrawLayer(0);        // the level card, master alpha 225
   DrawLayer(1);        // the blinking source marker
-  for (int32_t size : {600, 400, 857}) EXPECT_LE(LargestDifference(size), LinearTolerance) << size << " at " << worst;
+  for (int32_t size : {600, 400, 857}) EXPECT_SAME_PICTURE(size);
 }
 
 TEST_F(ViewRendererTest, PlayWithHaloPreviewAndCodeBoxMatchesTheCompositor) {
@@ -108,13 +150,13 @@ TEST_F(ViewRendererTest, PlayWithHaloPreviewAndCodeBoxMatchesTheCompositor) {
   DrawLayer(1);
   DrawLayer(2);
   DrawLayer(3);
-  for (int32_t size : {600, 333}) EXPECT_LE(LargestDifference(size), LinearTolerance) << size << " at " << worst;
+  for (int32_t size : {600, 333}) EXPECT_SAME_PICTURE(size);
 }
 
 TEST_F(ViewRendererTest, NearestFieldMatchesExactly) {
   Field.StretchFilter = sfNearest;
-  EXPECT_EQ(LargestDifference(600), 0) << worst;
-  EXPECT_EQ(LargestDifference(1000), 0) << worst;
+  EXPECT_EQ(Compare(600, true).Largest, 0) << worst;
+  EXPECT_EQ(Compare(1000, true).Largest, 0) << worst;
 }
 
 }  // namespace
