@@ -6,6 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+  libx11-dev xvfb xfonts-base xdotool imagemagick x11-utils
 )
 
 missing=()
