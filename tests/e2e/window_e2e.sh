@@ -77,6 +77,22 @@ expect_region() {  # NAME IMAGE REGION EXPECTED TOLERANCE
   got=$(mean "$2" "$3")
   near "$got" "$4" "$5" || fail "$1: mean colour $got, expected $4 (±$5)"
 }
+# await_region NAME REGION EXPECTED TOLERANCE: screenshots until the region shows the
+# colour (a busy machine may take a few frames to handle the input), at most 5 s.
+await_region() {
+  local got=
+  for _ in $(seq 50); do
+    shot await
+    got=$(mean "$work/await.png" "$2")
+    near "$got" "$3" "$4" && return 0
+    sleep 0.1
+  done
+  fail "$1: mean colour $got, expected $3 (±$4)"
+}
+await_size() {  # NAME WxH
+  for _ in $(seq 50); do [ "$(client_size)" = "$2" ] && return 0; sleep 0.1; done
+  fail "$1: client area $(client_size), expected $2"
+}
 client_size() { xwininfo -id "$win" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}'; }
 artwork_mean() { mean "$artwork/bitmap_list/$1.png" "$(identify -format '%wx%h+0+0' "$artwork/bitmap_list/$1.png")"; }
 # The game-screen scale: the window lays kep out as tall as the client area.
@@ -85,17 +101,14 @@ panel=$(artwork_mean 11)
 basics() {
   # Start-up runs without a window manager and paints the panel beside the game screen.
   start_game run1
-  sleep 1.5
-  [ "$(client_size)" = 750x600 ] || fail "client area $(client_size), expected 750x600"
-  shot started
-  expect_region "data panel" "$work/started.png" 150x600+600+0 "$panel" 10
+  await_region "data panel" 150x600+600+0 "$panel" 10
+  # The first re-layout brings the 800 × 600 of the start to 5:4.
+  await_size "after start-up" 750x600
 
   # Resizing keeps 5:4 and the two views fill the window.
   xdotool windowsize "$win" 700 700
-  sleep 1
-  [ "$(client_size)" = 875x700 ] || fail "resized to $(client_size), expected 875x700"
-  shot resized
-  expect_region "data panel after resizing" "$work/resized.png" 175x700+700+0 "$panel" 10
+  await_size "resized" 875x700
+  await_region "data panel after resizing" 175x700+700+0 "$panel" 10
 
   # Esc on the menu ends the game with status 0 and writes the settings.
   xdotool key --window "$win" Escape
@@ -135,42 +148,34 @@ basics() {
 
 menu() {
   start_game run
-  sleep 1.5
-  shot menu
   # kep is 600 x 600 for the 400 x 400 field: field pixels × 1.5.
-  expect_region "title" "$work/menu.png" 375x150+112+30 "$(artwork_mean 09)" 12
+  await_region "title" 375x150+112+30 "$(artwork_mean 09)" 12
+  shot menu
   expect_region "button 1" "$work/menu.png" 375x60+112+210 "$(artwork_mean 03)" 10
   expect_region "button 2" "$work/menu.png" 375x60+112+270 "$(artwork_mean 04)" 10
   expect_region "button 3" "$work/menu.png" 375x60+112+330 "$(artwork_mean 05)" 10
 
   # The button under the pointer lights up, the others stay plain.
   xdotool mousemove --window "$win" 300 300
-  sleep 0.3
+  await_region "lit button 2" 375x60+112+270 "$(artwork_mean 07)" 10
   shot hover
-  expect_region "lit button 2" "$work/hover.png" 375x60+112+270 "$(artwork_mean 07)" 10
   expect_region "plain button 1" "$work/hover.png" 375x60+112+210 "$(artwork_mean 03)" 10
 
   # A click on the first button opens the code box with START, as the replay shows it.
   printf '2 move 200 160\n3 click\n' >"$work/open_box.txt"
   "$replay" --script "$work/open_box.txt" --frames 20 --screen "$work/box_ref.png" "$work/run" >/dev/null
   xdotool mousemove --window "$win" 300 240 click 1
-  sleep 0.3
-  shot box
-  expect_region "code box" "$work/box.png" 300x75+150+480 "$(mean "$work/box_ref.png" 300x75+150+480)" 4
-  expect_region "START in the box" "$work/box.png" 120x40+165+510 "$(mean "$work/box_ref.png" 120x40+165+510)" 4
+  await_region "code box" 300x75+150+480 "$(mean "$work/box_ref.png" 300x75+150+480)" 4
+  await_region "START in the box" 120x40+165+510 "$(mean "$work/box_ref.png" 120x40+165+510)" 4
 
   # Enter starts the level: the level card.
   "$replay" --code START --frames 30 --screen "$work/card_ref.png" "$work/run" >/dev/null
   xdotool key --window "$win" Return
-  sleep 0.5
-  shot card
-  expect_region "level card" "$work/card.png" 360x240+120+330 "$(mean "$work/card_ref.png" 360x240+120+330)" 4
+  await_region "level card" 360x240+120+330 "$(mean "$work/card_ref.png" 360x240+120+330)" 4
 
   # Esc leaves the level for the menu; Esc there ends the game.
   xdotool key --window "$win" Escape
-  sleep 0.3
-  shot back
-  expect_region "menu again" "$work/back.png" 375x150+112+30 "$(artwork_mean 09)" 12
+  await_region "menu again" 375x150+112+30 "$(artwork_mean 09)" 12
   xdotool key --window "$win" Escape
   wait_game || fail "exit status $?"
   [ -s "$work/run/beallit.dat" ] || fail "beallit.dat not written"
