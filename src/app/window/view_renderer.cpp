@@ -75,9 +75,8 @@ bool ViewRenderer::Upload(CachedTexture& cache, const Bitmap32& bitmap, const ui
 }
 
 void ViewRenderer::DrawGameScreen(const TViewLayout& layout) {
-  SDL_SetRenderDrawColor(renderer_, ButtonFaceGrey.r, ButtonFaceGrey.g, ButtonFaceGrey.b, 255);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderClear(renderer_);
+  FillBackground(layout);
   if (layout.Kep.Width <= 0 || layout.Kep.Height <= 0) return;
   const SDL_Rect kep = ToSdl(layout.Kep);
   if (Upload(field_, Field)) {
@@ -85,10 +84,36 @@ void ViewRenderer::DrawGameScreen(const TViewLayout& layout) {
     SDL_SetTextureBlendMode(field_.Texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(field_.Texture, ScaleModeOf(Field.StretchFilter));
     SDL_RenderCopy(renderer_, field_.Texture, nullptr, &kep);
+  } else {
+    // No field yet (before a completed start-up): the view shows the background.
+    SDL_RenderFillRect(renderer_, &kep);
   }
   SDL_RenderSetClipRect(renderer_, &kep);
   DrawLayers(layout.Kep);
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void ViewRenderer::FillBackground(const TViewLayout& layout) {
+  SDL_SetRenderDrawColor(renderer_, ButtonFaceGrey.r, ButtonFaceGrey.g, ButtonFaceGrey.b, 255);
+  int width = 0, height = 0;
+  float scaleX = 1, scaleY = 1;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  // In window coordinates, as the views are laid out.
+  width = int(float(width) / scaleX);
+  height = int(float(height) / scaleY);
+  const int32_t viewsRight = layout.Kep2.Left + layout.Kep2.Width;
+  const int32_t viewsBottom = std::max(layout.Kep.Top + layout.Kep.Height, layout.Kep2.Top + layout.Kep2.Height);
+  // Only where no view lies: the views are opaque and drawn whole at every repaint,
+  // and clearing the whole area first would cost a software renderer a full fill.
+  if (viewsRight < width) {
+    const SDL_Rect right{viewsRight, 0, width - viewsRight, height};
+    SDL_RenderFillRect(renderer_, &right);
+  }
+  if (viewsBottom < height) {
+    const SDL_Rect below{0, viewsBottom, width, height - viewsBottom};
+    SDL_RenderFillRect(renderer_, &below);
+  }
 }
 
 void ViewRenderer::DrawLayers(const TViewRect& kep) {
@@ -119,9 +144,13 @@ void ViewRenderer::DrawLayers(const TViewRect& kep) {
 void ViewRenderer::UploadPanel() { Upload(panel_, PanelBitmap); }
 
 void ViewRenderer::DrawPanel(const TViewLayout& layout) {
-  if (panel_.Texture == nullptr && !Upload(panel_, PanelBitmap)) return;
   if (layout.Kep2.Width <= 0 || layout.Kep2.Height <= 0) return;
   const SDL_Rect kep2 = ToSdl(layout.Kep2);
+  if (panel_.Texture == nullptr && !Upload(panel_, PanelBitmap)) {
+    SDL_SetRenderDrawColor(renderer_, ButtonFaceGrey.r, ButtonFaceGrey.g, ButtonFaceGrey.b, 255);
+    SDL_RenderFillRect(renderer_, &kep2);
+    return;
+  }
   SDL_SetTextureBlendMode(panel_.Texture, SDL_BLENDMODE_NONE);
   // Read at every draw: the settings dialog switches the filter while it is open.
   SDL_SetTextureScaleMode(panel_.Texture, ScaleModeOf(PanelBitmap.StretchFilter));

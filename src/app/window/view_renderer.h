@@ -43,6 +43,7 @@ class ViewRenderer {
   // first. False when the bitmap is empty or no texture can be made.
   bool Upload(CachedTexture& cache, const Bitmap32& bitmap, const uint32_t* pixels = nullptr);
   void DrawLayers(const TViewRect& kep);
+  void FillBackground(const TViewLayout& layout);
 
   SDL_Renderer* renderer_;
   CachedTexture field_;
