@@ -29,6 +29,33 @@ constexpr uint32_t FocusWaitMillis = 300;
 constexpr int IdleWaitMillis = 50;
 
 std::function<void()> ForeignEventPump;
+
+// An OpenGL "accelerated" renderer that rasterises on the CPU (Mesa's llvmpipe on a
+// display without a graphics card, such as Xvfb) costs far more than SDL's own
+// software renderer, which the window stretches for on the CPU itself.
+bool RasterisesOnCpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || SDL_strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetStringFn = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetStringFn>(SDL_GL_GetProcAddress("glGetString"));
+  if (getString == nullptr) return false;
+  constexpr unsigned int GlRenderer = 0x1F01;
+  const char* name = reinterpret_cast<const char*>(getString(GlRenderer));
+  return name != nullptr && (SDL_strstr(name, "llvmpipe") != nullptr || SDL_strstr(name, "softpipe") != nullptr ||
+                             SDL_strstr(name, "Software Rasterizer") != nullptr);
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+  // A renderer the player chose with SDL's own setting is taken as it is.
+  const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+  if (renderer == nullptr || chosen || !RasterisesOnCpu(renderer)) return renderer;
+  SDL_DestroyRenderer(renderer);
+  // The window's own pixels, not a GL texture standing in for them.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  return renderer != nullptr ? renderer : SDL_CreateRenderer(window, -1, 0);
+}
 }  // namespace
 
 void SetForeignEventPump(std::function<void()> fn) { ForeignEventPump = std::move(fn); }
@@ -98,7 +125,7 @@ bool MainWindow::Create(std::string& error) {
     error = std::string("Cannot open the window: ") + SDL_GetError();
     return false;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  renderer_ = CreateRenderer(window_);
   if (renderer_ == nullptr) {
     error = std::string("Cannot draw in the window: ") + SDL_GetError();
     return false;

@@ -5,6 +5,7 @@
 
 #include "app/uvamo.h"
 #include "platform/rounding.h"
+#include "platform/stretch_opaque.h"
 #include "presentation/overlay_layers.h"
 
 namespace {
@@ -52,10 +53,14 @@ SDL_ScaleMode ScaleModeOf(TStretchFilter filter) {
   return filter == sfLinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
 }
 
-ViewRenderer::ViewRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+ViewRenderer::ViewRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 ViewRenderer::~ViewRenderer() {
-  for (CachedTexture* cache : {&field_, &panel_, &layers_[0], &layers_[1], &layers_[2], &layers_[3]})
+  for (CachedTexture* cache : {&field_, &panel_, &fieldScaled_, &panelScaled_, &layers_[0], &layers_[1],
+                               &layers_[2], &layers_[3]})
     if (cache->Texture != nullptr) SDL_DestroyTexture(cache->Texture);
 }
 
@@ -74,17 +79,80 @@ bool ViewRenderer::Upload(CachedTexture& cache, const Bitmap32& bitmap, const ui
   return SDL_UpdateTexture(cache.Texture, nullptr, pixels, bitmap.Width * 4) == 0;
 }
 
+bool ViewRenderer::MakeTexture(CachedTexture& cache, int32_t width, int32_t height) {
+  if (cache.Texture != nullptr && cache.Width == width && cache.Height == height) return true;
+  if (cache.Texture != nullptr) SDL_DestroyTexture(cache.Texture);
+  cache.Texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+  cache.Width = cache.Texture != nullptr ? width : 0;
+  cache.Height = cache.Texture != nullptr ? height : 0;
+  cache.Generation = UINT64_MAX;
+  return cache.Texture != nullptr;
+}
+
+bool ViewRenderer::StretchInto(CachedTexture& cache, const Bitmap32& bitmap, int32_t width, int32_t height,
+                               bool whole) {
+  if (bitmap.Width <= 0 || bitmap.Height <= 0 || bitmap.Pixels.empty()) return false;
+  if (cache.Texture == nullptr || cache.Width != width || cache.Height != height) whole = true;
+  if (!MakeTexture(cache, width, height)) return false;
+  // Only the rows that read source rows changed since the last stretch are redone:
+  // on the menu that is the bubble's strip, not the whole screen.
+  TRowSpan rows{0, height};
+  if (!whole && cache.Source.size() == bitmap.Pixels.size()) {
+    const size_t rowLength = size_t(bitmap.Width);
+    int32_t first = -1, last = -1;
+    for (int32_t y = 0; y < bitmap.Height; ++y) {
+      const size_t at = size_t(y) * rowLength;
+      if (std::equal(bitmap.Pixels.begin() + ptrdiff_t(at), bitmap.Pixels.begin() + ptrdiff_t(at + rowLength),
+                     cache.Source.begin() + ptrdiff_t(at)))
+        continue;
+      if (first < 0) first = y;
+      last = y;
+    }
+    if (first < 0) return true;
+    rows = RowsReading(first, last, bitmap.Height, height);
+  }
+  cache.Source = bitmap.Pixels;
+  if (rows.First >= rows.End) return true;
+  const SDL_Rect strip{0, rows.First, width, rows.End - rows.First};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(cache.Texture, &strip, &pixels, &pitch) != 0) return false;
+  StretchOpaqueRows(bitmap, static_cast<uint32_t*>(pixels), width, height, pitch / 4, rows.First, rows.End);
+  SDL_UnlockTexture(cache.Texture);
+  SDL_SetTextureBlendMode(cache.Texture, SDL_BLENDMODE_NONE);
+  return true;
+}
+
+bool ViewRenderer::DrawOpaque(CachedTexture& whole, CachedTexture& scaled, const Bitmap32& bitmap,
+                              const SDL_Rect& view, bool changed) {
+  if (software_ && (view.w != bitmap.Width || view.h != bitmap.Height)) {
+    // SDL's software scaling costs several milliseconds a frame at window size; the
+    // picture is stretched here once per change instead, then copied unscaled.
+    const uint64_t look = (uint64_t(bitmap.StretchFilter) << 62) | (uint64_t(view.w) << 31) | uint64_t(view.h);
+    if (changed || scaled.Generation != look) {
+      if (!StretchInto(scaled, bitmap, view.w, view.h, scaled.Generation != look)) return false;
+      scaled.Generation = look;
+    }
+    SDL_RenderCopy(renderer_, scaled.Texture, nullptr, &view);
+    return true;
+  }
+  if (changed || whole.Texture == nullptr) {
+    if (!Upload(whole, bitmap)) return false;
+  }
+  SDL_SetTextureBlendMode(whole.Texture, SDL_BLENDMODE_NONE);
+  // Read at every draw: the settings dialog switches the filters while it is open.
+  SDL_SetTextureScaleMode(whole.Texture, ScaleModeOf(bitmap.StretchFilter));
+  SDL_RenderCopy(renderer_, whole.Texture, nullptr, &view);
+  return true;
+}
+
 void ViewRenderer::DrawGameScreen(const TViewLayout& layout) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   FillBackground(layout);
   if (layout.Kep.Width <= 0 || layout.Kep.Height <= 0) return;
   const SDL_Rect kep = ToSdl(layout.Kep);
-  if (Upload(field_, Field)) {
-    // The field is shown opaque, whatever alpha its pixels carry.
-    SDL_SetTextureBlendMode(field_.Texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(field_.Texture, ScaleModeOf(Field.StretchFilter));
-    SDL_RenderCopy(renderer_, field_.Texture, nullptr, &kep);
-  } else {
+  // The field changes in every frame; it is shown opaque, whatever alpha its pixels carry.
+  if (!DrawOpaque(field_, fieldScaled_, Field, kep, true)) {
     // No field yet (before a completed start-up): the view shows the background.
     SDL_RenderFillRect(renderer_, &kep);
   }
@@ -141,20 +209,17 @@ void ViewRenderer::DrawLayers(const TViewRect& kep) {
   }
 }
 
-void ViewRenderer::UploadPanel() { Upload(panel_, PanelBitmap); }
+void ViewRenderer::UploadPanel() { panelChanged_ = true; }
 
 void ViewRenderer::DrawPanel(const TViewLayout& layout) {
   if (layout.Kep2.Width <= 0 || layout.Kep2.Height <= 0) return;
   const SDL_Rect kep2 = ToSdl(layout.Kep2);
-  if (panel_.Texture == nullptr && !Upload(panel_, PanelBitmap)) {
+  const bool changed = panelChanged_;
+  panelChanged_ = false;
+  if (!DrawOpaque(panel_, panelScaled_, PanelBitmap, kep2, changed)) {
     SDL_SetRenderDrawColor(renderer_, ButtonFaceGrey.r, ButtonFaceGrey.g, ButtonFaceGrey.b, 255);
     SDL_RenderFillRect(renderer_, &kep2);
-    return;
   }
-  SDL_SetTextureBlendMode(panel_.Texture, SDL_BLENDMODE_NONE);
-  // Read at every draw: the settings dialog switches the filter while it is open.
-  SDL_SetTextureScaleMode(panel_.Texture, ScaleModeOf(PanelBitmap.StretchFilter));
-  SDL_RenderCopy(renderer_, panel_.Texture, nullptr, &kep2);
 }
 
 void ViewRenderer::Present() { SDL_RenderPresent(renderer_); }

@@ -26,7 +26,7 @@ class ViewRenderer {
   // Starts a picture: the background grey, then the field and the visible layers in
   // the game screen's rectangle (layers clipped to it).
   void DrawGameScreen(const TViewLayout& layout);
-  // Takes the panel bitmap's pixels for the next panel draws.
+  // The panel bitmap was redrawn: the next panel draw takes its pixels.
   void UploadPanel();
   // The panel bitmap stretched over the data panel's rectangle.
   void DrawPanel(const TViewLayout& layout);
@@ -38,16 +38,29 @@ class ViewRenderer {
     int32_t Width = 0;
     int32_t Height = 0;
     uint64_t Generation = UINT64_MAX;
+    std::vector<uint32_t> Source;  // CPU-stretched textures: the pixels last stretched
   };
   // Copies the bitmap into the cache's texture, making a texture of the right size
   // first. False when the bitmap is empty or no texture can be made.
   bool Upload(CachedTexture& cache, const Bitmap32& bitmap, const uint32_t* pixels = nullptr);
   void DrawLayers(const TViewRect& kep);
   void FillBackground(const TViewLayout& layout);
+  bool MakeTexture(CachedTexture& cache, int32_t width, int32_t height);
+  // The bitmap stretched on the CPU into a texture of the given size: whole, or only
+  // where its pixels changed since the last stretch.
+  bool StretchInto(CachedTexture& cache, const Bitmap32& bitmap, int32_t width, int32_t height, bool whole);
+  // An opaque picture over its view: scaled by the renderer, or on the CPU where the
+  // renderer is SDL's software one. `changed` means the bitmap's pixels are new.
+  bool DrawOpaque(CachedTexture& whole, CachedTexture& scaled, const Bitmap32& bitmap, const SDL_Rect& view,
+                  bool changed);
 
   SDL_Renderer* renderer_;
+  bool software_ = false;
+  bool panelChanged_ = true;
   CachedTexture field_;
   CachedTexture panel_;
+  CachedTexture fieldScaled_;  // software renderer: the field at the game screen's size
+  CachedTexture panelScaled_;  // software renderer: the panel at the data panel's size
   CachedTexture layers_[4];
   std::vector<uint32_t> scratch_;
 };
