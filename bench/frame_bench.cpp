@@ -98,36 +98,7 @@ void BM_WholeFrame(benchmark::State& state) {
   SDL_FreeSurface(surface);
 }
 
-// The window's share alone: the same frame's uploads and draws without GameTick.
-void BM_DrawOnly(benchmark::State& state) {
-  if (!Initialised && !StartGame()) {
-    state.SkipWithError("the game did not start");
-    return;
-  }
-  const int32_t width = int32_t(state.range(0)), height = int32_t(state.range(1));
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  {
-    ViewRenderer views(renderer);
-    const TViewLayout layout = LayoutViews(TWindowSize{width, height});
-    GameScreenWidth = layout.Kep.Width;
-    GameScreenHeight = layout.Kep.Height;
-    BusyLevel();
-    if (getenv("NEAREST")) Field.StretchFilter = sfNearest;
-    for (auto _ : state) {
-      DrawLayer(1);  // the halo is rebuilt in every play frame
-      views.DrawGameScreen(layout);
-      views.DrawPanel(layout);
-      views.Present();
-    }
-  }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
-}
-
 }  // namespace
-
-BENCHMARK(BM_DrawOnly)->Args({800, 600})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 // Arguments: client width, client height, panel uploaded in every frame (1) or only
 // when the panel refresh redraws it (0).

@@ -10,7 +10,8 @@ vamo=$(readlink -f "$1") replay=$(readlink -f "$2") game=$(readlink -f "$3") art
 work=$(mktemp -d)
 xvfb_pid= game_pid=
 cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  # The game first, so it does not see its display vanish.
+  if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null || true; fi
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
