@@ -370,8 +370,9 @@ void MainWindow::FormResize(bool periodic) {
   const TWindowSize size = ClientSize();
   const uint32_t flags = SDL_GetWindowFlags(window_);
   const bool forced = (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+  const uint32_t now = SDL_GetTicks();
   const std::optional<TWindowSize> wanted =
-      periodic ? corrector_.Recheck(size, forced) : corrector_.SizeReported(size, forced);
+      periodic ? corrector_.Recheck(size, forced, now) : corrector_.SizeReported(size, forced, now);
   if (wanted) {
     SDL_SetWindowSize(window_, wanted->Width, wanted->Height);
     const TWindowSize smallest = AllowedSize(TWindowSize{0, 0});

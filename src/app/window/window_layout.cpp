@@ -23,26 +23,34 @@ TViewLayout LayoutViews(TWindowSize client) {
   return layout;
 }
 
-std::optional<TWindowSize> ResizeCorrector::Correct(TWindowSize size, bool forced) {
+std::optional<TWindowSize> ResizeCorrector::Correct(TWindowSize size, bool forced, uint32_t now) {
+  requested_.reset();
   if (forced) return std::nullopt;
   const TWindowSize wanted = AllowedSize(size);
   if (wanted == size) return std::nullopt;
   requested_ = wanted;
+  requestedAt_ = now;
   return wanted;
 }
 
-std::optional<TWindowSize> ResizeCorrector::SizeReported(TWindowSize size, bool forced) {
-  if (requested_) {
-    // The first report after a request is its answer, whatever size it brings.
+std::optional<TWindowSize> ResizeCorrector::SizeReported(TWindowSize size, bool forced, uint32_t now) {
+  // Our own size coming back, or the window manager's reply to the request: taken as
+  // it is. (The window system may also have taken our size without a report.)
+  if (requested_ && (size == *requested_ || AwaitingAnswer(now))) {
     answered_ = size;
     requested_.reset();
     return std::nullopt;
   }
   answered_.reset();
-  return Correct(size, forced);
+  return Correct(size, forced, now);
 }
 
-std::optional<TWindowSize> ResizeCorrector::Recheck(TWindowSize size, bool forced) {
-  if (requested_ || (answered_ && *answered_ == size)) return std::nullopt;
-  return Correct(size, forced);
+std::optional<TWindowSize> ResizeCorrector::Recheck(TWindowSize size, bool forced, uint32_t now) {
+  if (AwaitingAnswer(now) || (answered_ && *answered_ == size)) return std::nullopt;
+  if (requested_ && size == *requested_) {
+    answered_ = size;
+    requested_.reset();
+    return std::nullopt;
+  }
+  return Correct(size, forced, now);
 }

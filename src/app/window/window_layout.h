@@ -44,17 +44,23 @@ TViewLayout LayoutViews(TWindowSize client);
 // size (tiling, a size step) cannot start a resize loop.
 class ResizeCorrector {
  public:
-  // A size reported by the window system. `forced` means the window manager holds
-  // the size (maximised, full screen): it is laid out as it is. Returns the client
-  // size to ask for, if any.
-  std::optional<TWindowSize> SizeReported(TWindowSize size, bool forced);
+  // A report that differs from our request counts as the window manager's answer to
+  // it only this soon after the request; later ones are the player's own sizes.
+  static constexpr uint32_t AnswerMillis = 500;
+
+  // A size reported by the window system at tick `now`. `forced` means the window
+  // manager holds the size (maximised, full screen): it is laid out as it is. Returns
+  // the client size to ask for, if any.
+  std::optional<TWindowSize> SizeReported(TWindowSize size, bool forced, uint32_t now);
   // The periodic re-layout: the current size checked again; a size that answered one
   // of our requests is left alone.
-  std::optional<TWindowSize> Recheck(TWindowSize size, bool forced);
+  std::optional<TWindowSize> Recheck(TWindowSize size, bool forced, uint32_t now);
 
  private:
-  std::optional<TWindowSize> Correct(TWindowSize size, bool forced);
+  std::optional<TWindowSize> Correct(TWindowSize size, bool forced, uint32_t now);
+  bool AwaitingAnswer(uint32_t now) const { return requested_ && uint32_t(now - requestedAt_) <= AnswerMillis; }
 
   std::optional<TWindowSize> requested_;  // asked for, answer not yet seen
+  uint32_t requestedAt_ = 0;
   std::optional<TWindowSize> answered_;   // the window system's answer to our last request
 };

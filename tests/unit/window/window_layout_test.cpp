@@ -43,26 +43,39 @@ TEST(WindowLayout, ViewsShareTheClientArea) {
 TEST(ResizeCorrector, CorrectsThePlayersSizeButNeverItsOwnCorrection) {
   ResizeCorrector corrector;
   // The player drags the window to 700 × 700: ask for 875 × 700.
-  EXPECT_EQ(corrector.SizeReported({700, 700}, false), (TWindowSize{875, 700}));
-  // The window manager answers with a size of its own (a size step): taken as it is.
-  EXPECT_EQ(corrector.SizeReported({870, 700}, false), std::nullopt);
+  EXPECT_EQ(corrector.SizeReported({700, 700}, false, 1000), (TWindowSize{875, 700}));
+  // The window manager answers at once with a size of its own (a size step): taken as it is.
+  EXPECT_EQ(corrector.SizeReported({870, 700}, false, 1020), std::nullopt);
   // Nor does the periodic re-layout ask again for that answer.
-  EXPECT_EQ(corrector.Recheck({870, 700}, false), std::nullopt);
+  EXPECT_EQ(corrector.Recheck({870, 700}, false, 3000), std::nullopt);
   // The next change the player makes is corrected again.
-  EXPECT_EQ(corrector.SizeReported({640, 480}, false), (TWindowSize{600, 480}));
-  EXPECT_EQ(corrector.SizeReported({600, 480}, false), std::nullopt);
-  EXPECT_EQ(corrector.Recheck({600, 480}, false), std::nullopt);
+  EXPECT_EQ(corrector.SizeReported({640, 480}, false, 5000), (TWindowSize{600, 480}));
+  EXPECT_EQ(corrector.SizeReported({600, 480}, false, 5010), std::nullopt);
+  EXPECT_EQ(corrector.Recheck({600, 480}, false, 6000), std::nullopt);
+}
+
+TEST(ResizeCorrector, ARequestTakenWithoutAReportDoesNotSwallowThePlayersNextSize) {
+  ResizeCorrector corrector;
+  // The periodic re-layout asks for 750 × 600; the window system takes it silently.
+  EXPECT_EQ(corrector.Recheck({800, 600}, false, 1000), (TWindowSize{750, 600}));
+  EXPECT_EQ(corrector.Recheck({750, 600}, false, 2000), std::nullopt);
+  // Two seconds later the player makes it 700 × 700: corrected.
+  EXPECT_EQ(corrector.SizeReported({700, 700}, false, 4000), (TWindowSize{875, 700}));
+  // Also when the request's echo never came at all.
+  ResizeCorrector silent;
+  EXPECT_EQ(silent.Recheck({800, 600}, false, 1000), (TWindowSize{750, 600}));
+  EXPECT_EQ(silent.SizeReported({700, 700}, false, 4000), (TWindowSize{875, 700}));
 }
 
 TEST(ResizeCorrector, LeavesForcedSizesAndRightSizesAlone) {
   ResizeCorrector corrector;
-  EXPECT_EQ(corrector.SizeReported({1920, 1080}, true), std::nullopt);  // maximised
-  EXPECT_EQ(corrector.Recheck({1920, 1080}, true), std::nullopt);
-  EXPECT_EQ(corrector.SizeReported({800, 640}, false), std::nullopt);  // already 5:4
+  EXPECT_EQ(corrector.SizeReported({1920, 1080}, true, 0), std::nullopt);  // maximised
+  EXPECT_EQ(corrector.Recheck({1920, 1080}, true, 1000), std::nullopt);
+  EXPECT_EQ(corrector.SizeReported({800, 640}, false, 2000), std::nullopt);  // already 5:4
   // A size the window manager no longer forces is corrected by the periodic check.
-  EXPECT_EQ(corrector.Recheck({1000, 700}, false), (TWindowSize{875, 700}));
+  EXPECT_EQ(corrector.Recheck({1000, 700}, false, 3000), (TWindowSize{875, 700}));
   // While a request is out, the periodic check waits for its answer.
-  EXPECT_EQ(corrector.Recheck({1000, 700}, false), std::nullopt);
+  EXPECT_EQ(corrector.Recheck({1000, 700}, false, 3100), std::nullopt);
 }
 
 }  // namespace
