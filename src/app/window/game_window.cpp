@@ -370,15 +370,23 @@ void MainWindow::FormResize(bool periodic) {
   const TWindowSize size = ClientSize();
   const uint32_t flags = SDL_GetWindowFlags(window_);
   const bool forced = (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
-  const uint32_t now = SDL_GetTicks();
+  const uint32_t tick = SDL_GetTicks();
   const std::optional<TWindowSize> wanted =
-      periodic ? corrector_.Recheck(size, forced, now) : corrector_.SizeReported(size, forced, now);
+      periodic ? corrector_.Recheck(size, forced, tick) : corrector_.SizeReported(size, forced, tick);
+  TWindowSize laidOut = size;
   if (wanted) {
     SDL_SetWindowSize(window_, wanted->Width, wanted->Height);
     const TWindowSize smallest = AllowedSize(TWindowSize{0, 0});
     SetAspectSizeHints(window_, smallest.Width, smallest.Height);
+    // SDL may wait for the window system and take the new size at once, without a
+    // later report: the request is answered now.
+    const TWindowSize now = ClientSize();
+    if (now == *wanted) {
+      corrector_.SizeReported(now, forced, SDL_GetTicks());
+      laidOut = now;
+    }
   }
-  ApplyLayout(size);
+  ApplyLayout(laidOut);
 }
 
 void MainWindow::ApplyLayout(TWindowSize client) {
