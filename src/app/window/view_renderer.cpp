@@ -11,8 +11,8 @@
 namespace {
 // A copy of a layer picture whose fully transparent pixels take the mean colour of
 // their visible neighbours. SDL filters straight (not premultiplied) colours, so the
-// black of transparent pixels would otherwise bleed into the edges of a stretched
-// layer as a dark fringe; the compositor weighs colours by alpha and shows none.
+// colour of transparent pixels (black, in a picture drawn on a cleared bitmap) would
+// bleed into the edges of a stretched layer; the compositor weighs colours by alpha.
 void BleedIntoTransparent(const Bitmap32& image, std::vector<uint32_t>& out) {
   out = image.Pixels;
   const int32_t w = image.Width, h = image.Height;

@@ -109,7 +109,7 @@ class ViewRendererTest : public ::testing::Test {
 
 // SDL's bilinear sampling differs from the compositor's by a level or two in smooth
 // runs and more along sharp edges of a stretched picture. Measured on these scenes:
-// at most 35 on a single channel, a mean of at most 0.74 over the screen and 2.27
+// at most 35 on a single channel, a mean of at most 0.36 over the screen and 2.13
 // inside the layers. Measured faults: every layer one pixel to the right gives edge
 // differences of 161 to 216; the card at master alpha 250 instead of 225 gives a
 // layer mean of 12.4.
