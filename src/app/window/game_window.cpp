@@ -211,6 +211,9 @@ void MainWindow::UpdateRenderScale() {
 void MainWindow::Run() {
   SDL_ShowWindow(window_);
   shownAt_ = SDL_GetTicks();
+  // The size change of the window's creation: laid out at once, not a second later by
+  // the timers, so the player never sees the window jump.
+  FormResize(false);
   RenderNow();
   while (!terminated_) {
     if (Initialised && !loopStarted_ && GameLoop() != nullptr) {
