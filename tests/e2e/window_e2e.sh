@@ -103,7 +103,7 @@ basics() {
   # Start-up runs without a window manager and paints the panel beside the game screen.
   start_game run1
   await_region "data panel" 150x600+600+0 "$panel" 10
-  # The first re-layout brings the 800 × 600 of the start to 5:4.
+  # Laid out when shown: the 800 × 600 of the start becomes 5:4.
   await_size "after start-up" 750x600
 
   # Resizing keeps 5:4 and the two views fill the window.
