@@ -116,6 +116,15 @@ basics() {
   wait_game || fail "exit status $?"
   [ "$(tr -d '\r' <"$work/run1/beallit.dat" | paste -sd,)" = "1,50,1,0,11" ] || fail "beallit.dat not written back"
 
+  # Ending the session (SIGTERM, as a desktop does at log-out) closes the window the way
+  # its close button does: the settings are saved and the game ends with status 0.
+  start_game run3
+  await_region "data panel" 150x600+600+0 "$panel" 10
+  rm "$work/run3/beallit.dat"
+  kill -TERM "$game_pid"
+  wait_game || fail "exit status $? after SIGTERM"
+  [ "$(tr -d '\r' <"$work/run3/beallit.dat" | paste -sd,)" = "1,50,1,0,11" ] || fail "beallit.dat not written at SIGTERM"
+
   # Without beallit.dat the start-up fails with one error box; only Esc acts.
   start_game run2 without-settings
   local box=
