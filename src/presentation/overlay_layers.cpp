@@ -17,6 +17,10 @@ int32_t GameScreenWidth = DesignScreenSize;
 int32_t GameScreenHeight = DesignScreenSize;
 
 namespace {
+uint64_t LastLayerGeneration = 0;
+
+void MarkRebuilt(TBitmapLayer& layer) { layer.Generation = ++LastLayerGeneration; }
+
 constexpr int CardImage = 10;
 constexpr int MarkerImage = 12;
 constexpr int CodeBoxImage = 13;
@@ -179,11 +183,15 @@ void CreateLayers() {
   ToolLayer = TBitmapLayer{};
   ToolLayer.Image.SetSize(100, 50);
   CodeLayer = TBitmapLayer{ListImage(BitmapList, CodeBoxImage), {}, false};
+  for (TBitmapLayer& layer : Layers) MarkRebuilt(layer);
   LayersCreated = true;
 }
 
 void DestroyLayers() {
-  for (TBitmapLayer& layer : Layers) layer = TBitmapLayer{};
+  for (TBitmapLayer& layer : Layers) {
+    layer = TBitmapLayer{};
+    MarkRebuilt(layer);
+  }
   LayersCreated = false;
 }
 
@@ -193,6 +201,7 @@ void DrawLayer(int n) {
     case 1: DrawMarkerLayer(); break;
     case 2: DrawToolLayer(); break;
     case 3: DrawCodeLayer(); break;
-    default: break;
+    default: return;
   }
+  MarkRebuilt(Layers[n]);
 }

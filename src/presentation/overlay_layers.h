@@ -19,6 +19,10 @@ struct TBitmapLayer {
   Bitmap32 Image;
   TLayerLocation Location;
   bool Visible = false;
+  // Changes whenever the image is rebuilt (never repeats within a run), so the window
+  // uploads a layer's picture only after it was redrawn. Master alpha and location
+  // are read at every repaint and need no new number.
+  uint64_t Generation = 0;
 };
 
 inline constexpr int LayerCountOnScreen = 4;

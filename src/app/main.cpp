@@ -1,0 +1,42 @@
+// The program entry: starts SDL and the platform services, fills the artwork lists,
+// creates the main window and runs the application in the current working directory,
+// which holds the game's files.
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+
+#include "app/window/game_window.h"
+#include "platform/sdl/sdl_platform.h"
+#include "presentation/artwork_loader.h"
+
+namespace {
+int Fail(const std::string& text) {
+  std::fprintf(stderr, "Vamo: %s\n", text.c_str());
+  // A player who started the game from a desktop entry sees no terminal.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Vamo", text.c_str(), nullptr);
+  return 1;
+}
+}  // namespace
+
+int main(int /*argc*/, char* /*argv*/[]) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
+    return Fail(std::string("Cannot start SDL: ") + SDL_GetError());
+  int status = 0;
+  {
+    std::string error;
+    if (!InitSdlPlatform(error) || !LoadArtwork(error)) {
+      status = Fail(error);
+    } else {
+      MainWindow window;
+      if (window.Create(error)) {
+        window.Run();
+      } else {
+        status = Fail(error);
+      }
+    }
+    ShutdownSdlPlatform();
+  }
+  SDL_Quit();
+  return status;
+}

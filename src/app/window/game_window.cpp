@@ -1,0 +1,440 @@
+#include "app/window/game_window.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "app/core/game_loop.h"
+#include "app/core/startup.h"
+#include "app/core/window_hooks.h"
+#include "app/uvamo.h"
+#include "app/window/key_mapping.h"
+#include "app/window/x11_size_hints.h"
+#include "input/input_handlers.h"
+#include "platform/sdl/cp1250_text.h"
+#include "platform/sdl/sdl_bitmap_convert.h"
+#include "platform/tick_counter.h"
+#include "presentation/artwork_loader.h"
+#include "presentation/overlay_layers.h"
+#include "sound/sound.h"
+
+namespace {
+constexpr int WindowLeft = 160;
+constexpr int WindowTop = 49;
+constexpr int ClientWidth = 800;
+constexpr int ClientHeight = 600;
+// A window that has no focus this long after it was shown is on a display without a
+// window manager, which never hands out the focus: the window takes it itself.
+constexpr uint32_t FocusWaitMillis = 300;
+// The ordinary event handling wakes this often to notice the focus wait running out.
+constexpr int IdleWaitMillis = 50;
+
+std::function<void()> ForeignEventPump;
+
+// An OpenGL "accelerated" renderer that rasterises on the CPU (Mesa's llvmpipe on a
+// display without a graphics card, such as Xvfb) costs far more than SDL's own
+// software renderer, which the window stretches for on the CPU itself.
+bool RasterisesOnCpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || SDL_strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetStringFn = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetStringFn>(SDL_GL_GetProcAddress("glGetString"));
+  if (getString == nullptr) return false;
+  constexpr unsigned int GlRenderer = 0x1F01;
+  const char* name = reinterpret_cast<const char*>(getString(GlRenderer));
+  return name != nullptr && (SDL_strstr(name, "llvmpipe") != nullptr || SDL_strstr(name, "softpipe") != nullptr ||
+                             SDL_strstr(name, "Software Rasterizer") != nullptr);
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+  // A renderer the player chose with SDL's own setting is taken as it is.
+  const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+  if (renderer == nullptr || chosen || !RasterisesOnCpu(renderer)) return renderer;
+  SDL_DestroyRenderer(renderer);
+  // The window's own pixels, not a GL texture standing in for them.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  return renderer != nullptr ? renderer : SDL_CreateRenderer(window, -1, 0);
+}
+}  // namespace
+
+void SetForeignEventPump(std::function<void()> fn) { ForeignEventPump = std::move(fn); }
+
+// The real clock that paces the frames; the frame just run is put on screen as the
+// wait for the next one begins, so each frame is presented once, with its game
+// screen and its panel together.
+class WindowTickSource final : public TickSource {
+ public:
+  explicit WindowTickSource(std::function<void()> frameDone) : frameDone_(std::move(frameDone)) {}
+  uint32_t Now() override { return real_.Now(); }
+  uint32_t WaitForFrameChange(uint32_t last) override {
+    frameDone_();
+    return real_.WaitForFrameChange(last);
+  }
+  void Sleep(uint32_t ms) override { real_.Sleep(ms); }
+
+ private:
+  RealTickSource real_;
+  std::function<void()> frameDone_;
+};
+
+// Timer1 and Timer2: SDL timers whose callbacks only push an event; the handlers run
+// in the event step. Each firing arms the next one, at the interval in force then.
+struct MainWindow::TTimer {
+  int32_t Number = 0;
+  uint32_t Interval = 1000;
+  bool Enabled = false;
+  SDL_TimerID Id = 0;
+  uint32_t EventType = 0;
+};
+
+Uint32 MainWindow::PushTimerEvent(Uint32 /*interval*/, void* param) {
+  // Runs on SDL's timer thread: it only queues the tick; the fields it reads are set
+  // before the timer is armed and not changed while it is.
+  const TTimer& timer = *static_cast<const TTimer*>(param);
+  SDL_Event event{};
+  event.type = timer.EventType;
+  event.user.code = timer.Number;
+  SDL_PushEvent(&event);
+  return 0;  // one shot: the handler arms the next firing
+}
+
+MainWindow::MainWindow() : timer1_(std::make_unique<TTimer>()), timer2_(std::make_unique<TTimer>()) {
+  timer1_->Number = 1;
+  timer2_->Number = 2;
+}
+
+MainWindow::~MainWindow() {
+  RemoveHooks();
+  for (TTimer* timer : {timer1_.get(), timer2_.get()})
+    if (timer->Id != 0) SDL_RemoveTimer(timer->Id);
+  views_.reset();
+  if (arrow_ != nullptr) SDL_FreeCursor(arrow_);
+  if (hand_ != nullptr) SDL_FreeCursor(hand_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+}
+
+bool MainWindow::Create(std::string& error) {
+  // The game's own 64 Hz frame clock paces the frames, never the display.
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  // A normal top-level window: window managers keep it in the task bar and switcher.
+  window_ = SDL_CreateWindow("Vamo", WindowLeft, WindowTop, ClientWidth, ClientHeight,
+                             SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_ == nullptr) {
+    error = std::string("Cannot open the window: ") + SDL_GetError();
+    return false;
+  }
+  renderer_ = CreateRenderer(window_);
+  if (renderer_ == nullptr) {
+    error = std::string("Cannot draw in the window: ") + SDL_GetError();
+    return false;
+  }
+  views_ = std::make_unique<ViewRenderer>(renderer_);
+  arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+
+  Bitmap32 icon;
+  std::string iconError;
+  if (LoadWindowIcon(icon, iconError)) {
+    if (SDL_Surface* surface = BitmapToSurface(icon)) {
+      SDL_SetWindowIcon(window_, surface);
+      SDL_FreeSurface(surface);
+    }
+  }
+  const TWindowSize smallest = AllowedSize(TWindowSize{0, 0});
+  SDL_SetWindowMinimumSize(window_, smallest.Width, smallest.Height);
+  SetAspectSizeHints(window_, smallest.Width, smallest.Height);
+  // Typed text is not used: keys arrive as key events only.
+  SDL_StopTextInput();
+
+  timerEvent_ = SDL_RegisterEvents(1);
+  if (timerEvent_ == uint32_t(-1)) {
+    error = "Cannot register the timer events";
+    return false;
+  }
+  clock_ = std::make_unique<WindowTickSource>([this] { PresentPendingFrame(); });
+  InstallHooks();
+  UpdateRenderScale();
+  ApplyLayout(ClientSize());
+  return true;
+}
+
+void MainWindow::InstallHooks() {
+  SetTickSource(clock_.get());
+  SetErrorBox([this](const std::string& text) { ShowError(text); });
+  SetPointerShapeHandler([this](TPointerShape shape) {
+    gamePointer_ = shape;
+    ApplyPointer();
+  });
+  SetCloseMainWindow([this] { Close(); });
+  SetTerminateApplication([this] { terminated_ = true; });
+  SetPanelRepaint([this] { views_->UploadPanel(); });
+  SetMainWindowRepaint([this] {
+    // Inside the game loop the next frame repaints within one frame step.
+    if (!loopRunning_) RenderNow();
+  });
+  SetEventPump([this] { EventStep(); });
+  SetScreenRepaint([this] {
+    views_->DrawGameScreen(layout_);
+    framePending_ = true;
+    ApplyPointer();
+  });
+}
+
+void MainWindow::RemoveHooks() {
+  SetEventPump(nullptr);
+  SetScreenRepaint(nullptr);
+  SetPanelRepaint(nullptr);
+  SetMainWindowRepaint(nullptr);
+  SetCloseMainWindow(nullptr);
+  SetTerminateApplication(nullptr);
+  SetPointerShapeHandler(nullptr);
+  SetErrorBox(nullptr);
+  SetTickSource(nullptr);
+}
+
+TWindowSize MainWindow::ClientSize() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return TWindowSize{w, h};
+}
+
+void MainWindow::UpdateRenderScale() {
+  // Layout and pointer work in window coordinates; a high-DPI display has more pixels.
+  int ww = 0, wh = 0, pw = 0, ph = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  if (SDL_GetRendererOutputSize(renderer_, &pw, &ph) != 0 || ww <= 0 || wh <= 0) return;
+  SDL_RenderSetScale(renderer_, float(pw) / float(ww), float(ph) / float(wh));
+}
+
+void MainWindow::Run() {
+  SDL_ShowWindow(window_);
+  shownAt_ = SDL_GetTicks();
+  // The size change of the window's creation: laid out at once, not a second later by
+  // the timers, so the player never sees the window jump.
+  FormResize(false);
+  RenderNow();
+  while (!terminated_) {
+    if (Initialised && !loopStarted_ && GameLoop() != nullptr) {
+      // The game loop runs once, from the end of the first completed start-up, and
+      // handles every event from then on.
+      loopStarted_ = loopRunning_ = true;
+      GameLoop()->RunGameLoop();
+      loopRunning_ = false;
+      break;
+    }
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, IdleWaitMillis)) {
+      HandleEvent(event);
+      while (!terminated_ && SDL_PollEvent(&event)) HandleEvent(event);
+    }
+    if (ForeignEventPump) ForeignEventPump();
+    if (!focusSeen_ && !focusAsked_ && SDL_GetTicks() - shownAt_ >= FocusWaitMillis) AskForFocus();
+  }
+}
+
+void MainWindow::AskForFocus() {
+  focusAsked_ = true;
+  SDL_RaiseWindow(window_);
+  SDL_SetWindowInputFocus(window_);
+}
+
+void MainWindow::EventStep() {
+  // The pass's last frame goes on screen before the events can change the layout.
+  PresentPendingFrame();
+  SDL_Event event;
+  while (!terminated_ && SDL_PollEvent(&event)) HandleEvent(event);
+  if (ForeignEventPump) ForeignEventPump();
+}
+
+void MainWindow::HandleEvent(const SDL_Event& event) {
+  const uint32_t ourWindow = SDL_GetWindowID(window_);
+  switch (event.type) {
+    case SDL_QUIT:
+      Close();
+      return;
+    case SDL_WINDOWEVENT:
+      if (event.window.windowID == ourWindow) HandleWindowEvent(event.window);
+      return;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      if (event.key.windowID != ourWindow) return;
+      const uint16_t key = VirtualKeyOf(event.key.keysym.sym, event.key.keysym.scancode);
+      if (key == 0) return;
+      // A held key's repeats are presses like the first.
+      if (event.type == SDL_KEYDOWN) {
+        FormKeyDown(key);
+      } else {
+        FormKeyUp(key);
+      }
+      return;
+    }
+    case SDL_MOUSEMOTION: {
+      if (event.motion.windowID != ourWindow) return;
+      const TViewRect& kep = layout_.Kep;
+      const int32_t x = event.motion.x - kep.Left, y = event.motion.y - kep.Top;
+      pointerOverKep_ = x >= 0 && y >= 0 && x < kep.Width && y < kep.Height;
+      if (pointerOverKep_) kepMouseMove(x, y);
+      ApplyPointer();
+      return;
+    }
+    case SDL_MOUSEBUTTONDOWN: {
+      if (event.button.windowID != ourWindow) return;
+      const TViewRect& kep = layout_.Kep;
+      const int32_t x = event.button.x - kep.Left, y = event.button.y - kep.Top;
+      if (x >= 0 && y >= 0 && x < kep.Width && y < kep.Height) kepMouseDown();
+      return;
+    }
+    default:
+      if (event.type == timerEvent_) TimerFired(event.user.code);
+      return;
+  }
+}
+
+void MainWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      focusSeen_ = true;
+      if (gate_.FocusGained(SDL_GetTicks())) Activate();
+      return;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      UpdateRenderScale();
+      FormResize(false);
+      if (!loopRunning_) RenderNow();
+      return;
+    case SDL_WINDOWEVENT_EXPOSED:
+      // While the loop runs, the next frame repaints within one frame step.
+      if (!loopRunning_) RenderNow();
+      return;
+    case SDL_WINDOWEVENT_LEAVE:
+      pointerOverKep_ = false;
+      ApplyPointer();
+      return;
+    case SDL_WINDOWEVENT_CLOSE:
+      Close();
+      return;
+    default:
+      return;
+  }
+}
+
+void MainWindow::Activate() {
+  const bool wasInitialised = Initialised;
+  FormActivate();
+  if (!wasInitialised && Initialised) {
+    // The last step of a completed start-up: enable the two timers.
+    timer1_->Interval = 1000;
+    timer2_->Interval = 1000;
+    StartTimer(*timer1_);
+    StartTimer(*timer2_);
+  }
+}
+
+void MainWindow::Close() {
+  // The close button, Esc on the menu and the exit button all end up here; the
+  // shut-down runs once.
+  if (closing_) return;
+  closing_ = true;
+  FormClose();
+}
+
+void MainWindow::StartTimer(TTimer& timer) {
+  timer.Enabled = true;
+  timer.EventType = timerEvent_;
+  timer.Id = SDL_AddTimer(timer.Interval, PushTimerEvent, &timer);
+}
+
+void MainWindow::TimerFired(int32_t number) {
+  TTimer& timer = number == 1 ? *timer1_ : *timer2_;
+  timer.Id = 0;
+  if (!timer.Enabled) return;
+  if (number == 1) {
+    Timer1Timer();
+  } else {
+    Timer2Timer();
+  }
+  if (timer.Enabled && !terminated_) StartTimer(timer);
+}
+
+void MainWindow::Timer1Timer() {
+  if (timer1_->Interval == 1000) {
+    InitSound();
+    timer1_->Interval = 2000;
+  } else {
+    FormResize(true);
+    timer1_->Enabled = false;
+  }
+}
+
+void MainWindow::Timer2Timer() { FormResize(true); }
+
+void MainWindow::FormResize(bool periodic) {
+  const TWindowSize size = ClientSize();
+  const uint32_t flags = SDL_GetWindowFlags(window_);
+  const bool forced = (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+  const uint32_t tick = SDL_GetTicks();
+  const std::optional<TWindowSize> wanted =
+      periodic ? corrector_.Recheck(size, forced, tick) : corrector_.SizeReported(size, forced, tick);
+  TWindowSize laidOut = size;
+  if (wanted) {
+    SDL_SetWindowSize(window_, wanted->Width, wanted->Height);
+    const TWindowSize smallest = AllowedSize(TWindowSize{0, 0});
+    SetAspectSizeHints(window_, smallest.Width, smallest.Height);
+    // SDL may wait for the window system and take the new size at once, without a
+    // later report: the request is answered now.
+    const TWindowSize now = ClientSize();
+    if (now == *wanted) {
+      corrector_.SizeReported(now, forced, SDL_GetTicks());
+      laidOut = now;
+    }
+  }
+  ApplyLayout(laidOut);
+}
+
+void MainWindow::ApplyLayout(TWindowSize client) {
+  const TViewLayout layout = LayoutViews(client);
+  const bool changed = !(layout == layout_);
+  layout_ = layout;
+  if (!changed) return;
+  GameScreenWidth = layout_.Kep.Width;
+  GameScreenHeight = layout_.Kep.Height;
+  // The visible layers are placed anew for the game screen's new size.
+  for (int n = 0; n < LayerCountOnScreen; ++n)
+    if (Layers[n].Visible) DrawLayer(n);
+}
+
+void MainWindow::RenderNow() {
+  views_->DrawGameScreen(layout_);
+  views_->DrawPanel(layout_);
+  views_->Present();
+  framePending_ = false;
+}
+
+void MainWindow::PresentPendingFrame() {
+  if (!framePending_) return;
+  framePending_ = false;
+  views_->DrawPanel(layout_);
+  views_->Present();
+}
+
+void MainWindow::ShowError(const std::string& text) {
+  const std::string shown = Cp1250ToUtf8(ErrorBoxText(text));
+  // Also on stderr: a player who started the game from a terminal keeps the text.
+  std::fprintf(stderr, "Vamo: %s\n", shown.c_str());
+  std::fflush(stderr);
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Vamo", shown.c_str(), window_) == 0)
+    gate_.ErrorBoxClosed(SDL_GetTicks());
+}
+
+void MainWindow::ApplyPointer() {
+  const TPointerShape shape = pointerOverKep_ ? gamePointer_ : crArrow;
+  if (int(shape) == appliedPointer_) return;
+  appliedPointer_ = int(shape);
+  if (shape == crNone) {
+    SDL_ShowCursor(SDL_DISABLE);
+    return;
+  }
+  SDL_SetCursor(shape == crHandPoint && hand_ != nullptr ? hand_ : arrow_);
+  SDL_ShowCursor(SDL_ENABLE);
+}

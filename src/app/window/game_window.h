@@ -1,0 +1,85 @@
+// The main window on SDL2: one resizable top-level window "Vamo" whose client area
+// holds the game screen `kep` and the data panel `kep2`. It runs the application: the
+// window system's ordinary event handling until a start-up completes, then the game
+// loop, whose event step it provides, until the application is told to terminate.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/window/activation_gate.h"
+#include "app/window/view_renderer.h"
+#include "app/window/window_layout.h"
+#include "platform/platform_hooks.h"
+
+// Another toolkit's pending events (the settings dialog's), handled once in every
+// event step of the window, after the window's own events.
+void SetForeignEventPump(std::function<void()> fn);
+
+class MainWindow {
+ public:
+  MainWindow();
+  ~MainWindow();
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  // Creates the window, its renderer and cursors and installs the window's hooks of
+  // the game (event step, repaints, pointer, error box, close and terminate).
+  bool Create(std::string& error);
+  // Shows the window and handles events until the application is told to terminate.
+  void Run();
+
+ private:
+  struct TTimer;
+  static Uint32 PushTimerEvent(Uint32 interval, void* param);
+
+  void HandleEvent(const SDL_Event& event);
+  void HandleWindowEvent(const SDL_WindowEvent& event);
+  void EventStep();
+  void Activate();
+  void AskForFocus();
+  void Close();
+  void FormResize(bool periodic);
+  void ApplyLayout(TWindowSize client);
+  TWindowSize ClientSize() const;
+  void UpdateRenderScale();
+  void RenderNow();
+  void PresentPendingFrame();
+  void ShowError(const std::string& text);
+  void ApplyPointer();
+  void StartTimer(TTimer& timer);
+  void TimerFired(int32_t number);
+  void Timer1Timer();
+  void Timer2Timer();
+  void InstallHooks();
+  void RemoveHooks();
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<ViewRenderer> views_;
+  SDL_Cursor* arrow_ = nullptr;
+  SDL_Cursor* hand_ = nullptr;
+  uint32_t timerEvent_ = 0;
+  std::unique_ptr<TTimer> timer1_;
+  std::unique_ptr<TTimer> timer2_;
+  std::unique_ptr<class WindowTickSource> clock_;
+
+  TViewLayout layout_;
+  ResizeCorrector corrector_;
+  ActivationGate gate_;
+  TPointerShape gamePointer_ = crArrow;
+  bool pointerOverKep_ = false;
+  int appliedPointer_ = -1;
+  bool focusSeen_ = false;
+  bool focusAsked_ = false;
+  uint32_t shownAt_ = 0;
+  bool loopStarted_ = false;
+  bool loopRunning_ = false;
+  bool framePending_ = false;
+  bool closing_ = false;
+  bool terminated_ = false;
+};
