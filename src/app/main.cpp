@@ -6,9 +6,13 @@
 #include <cstdio>
 #include <string>
 
+#include "app/core/window_hooks.h"
 #include "app/window/game_window.h"
 #include "platform/sdl/sdl_platform.h"
 #include "presentation/artwork_loader.h"
+#include "settings/gtk/settings_dialog_view.h"
+#include "sound/audio_device.h"
+#include "sound/sdl_mixer_device.h"
 
 namespace {
 int Fail(const std::string& text) {
@@ -28,12 +32,25 @@ int main(int /*argc*/, char* /*argv*/[]) {
     if (!InitSdlPlatform(error) || !LoadArtwork(error)) {
       status = Fail(error);
     } else {
+      // The sound starts later, from the start-up timer; without a sound device the
+      // game simply stays silent.
+      SdlMixerAudioDevice audio;
+      SetAudioDevice(&audio);
       MainWindow window;
       if (window.Create(error)) {
+        // Without a display for GTK the settings button does nothing visible.
+        if (StartSettingsDialogView([&window] { window.TakeFocus(); })) {
+          SetShowSettingsDialog([] { ShowSettingsDialogView(); });
+          SetForeignEventPump([] { PumpSettingsDialogEvents(); });
+        }
         window.Run();
+        SetForeignEventPump(nullptr);
+        SetShowSettingsDialog(nullptr);
+        StopSettingsDialogView();
       } else {
         status = Fail(error);
       }
+      SetAudioDevice(nullptr);
     }
     ShutdownSdlPlatform();
   }

@@ -234,6 +234,12 @@ void MainWindow::Run() {
   }
 }
 
+void MainWindow::TakeFocus() {
+  if (window_ == nullptr) return;
+  SDL_RaiseWindow(window_);
+  SDL_SetWindowInputFocus(window_);
+}
+
 void MainWindow::AskForFocus() {
   focusAsked_ = true;
   SDL_RaiseWindow(window_);

@@ -32,6 +32,9 @@ class MainWindow {
   bool Create(std::string& error);
   // Shows the window and handles events until the application is told to terminate.
   void Run();
+  // Brings the window to the front with the keyboard focus (after the settings dialog
+  // closes, so its activation applies the sound setting).
+  void TakeFocus();
 
  private:
   struct TTimer;
