@@ -218,6 +218,8 @@ void MainWindow::Run() {
       loopRunning_ = false;
       break;
     }
+    // A start-up that failed: what input came before it is handled as it came.
+    if (activatedOnce_ && !Initialised) HandleDeferredInput();
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, IdleWaitMillis)) {
       HandleEvent(event);
@@ -237,6 +239,7 @@ void MainWindow::AskForFocus() {
 void MainWindow::EventStep() {
   // The pass's last frame goes on screen before the events can change the layout.
   PresentPendingFrame();
+  HandleDeferredInput();
   SDL_Event event;
   while (!terminated_ && SDL_PollEvent(&event)) HandleEvent(event);
   if (ForeignEventPump) ForeignEventPump();
@@ -253,7 +256,34 @@ void MainWindow::EndPlayback() {
   terminated_ = true;
 }
 
+// Recording, input that comes before the start-up (the pointer crossing the window
+// while it waits for the focus) is kept for the loop's first event step, where the
+// replay can hand it over too.
+bool MainWindow::DefersInput(const SDL_Event& event) const {
+  if (recorder_ == nullptr || activatedOnce_ || loopRunning_) return false;
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void MainWindow::HandleDeferredInput() {
+  std::vector<SDL_Event> events;
+  events.swap(deferred_);
+  for (const SDL_Event& event : events)
+    if (!terminated_) HandleEvent(event);
+}
+
 void MainWindow::HandleEvent(const SDL_Event& event) {
+  if (DefersInput(event)) {
+    deferred_.push_back(event);
+    return;
+  }
   const uint32_t ourWindow = SDL_GetWindowID(window_);
   switch (event.type) {
     case SDL_QUIT:
@@ -350,6 +380,7 @@ void MainWindow::Activate() {
   // only runs the start-up.
   if (player_ != nullptr && Initialised) return;
   if (recorder_ != nullptr) recorder_->Activated();
+  activatedOnce_ = true;
   FormActivate();
   // The last step of a completed start-up enables the two timers.
   timers_.AfterActivation(GetTickCount());

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/core/window_timers.h"
 #include "app/window/activation_gate.h"
@@ -50,6 +51,8 @@ class MainWindow {
 
  private:
   void HandleEvent(const SDL_Event& event);
+  bool DefersInput(const SDL_Event& event) const;
+  void HandleDeferredInput();
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void EventStep();
   void Activate();
@@ -78,6 +81,8 @@ class MainWindow {
   WindowTimers timers_;
   SessionRecorder* recorder_ = nullptr;
   SessionPlayer* player_ = nullptr;
+  std::vector<SDL_Event> deferred_;
+  bool activatedOnce_ = false;
 
   TViewLayout layout_;
   ResizeCorrector corrector_;
