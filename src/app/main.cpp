@@ -14,7 +14,6 @@
 #include "platform/frame_step_tick_source.h"
 #include "platform/sdl/sdl_platform.h"
 #include "presentation/artwork_loader.h"
-#include "replay_sound.h"
 
 namespace {
 int Fail(const std::string& text) {
@@ -85,7 +84,6 @@ int main(int argc, char* argv[]) {
     } else if (!InitSdlPlatform(error) || !LoadArtwork(error)) {
       status = Fail(error);
     } else {
-      ReplaySound experimentSound;
       MainWindow window(clock);
       if (window.Create(error)) {
         // ---- Recorded sessions: start and end ----
