@@ -11,6 +11,7 @@
 #include "app/core/game_loop.h"
 #include "app/core/startup.h"
 #include "app/core/window_hooks.h"
+#include "app/core/window_timers.h"
 #include "app/uvamo.h"
 #include "input/input_handlers.h"
 #include "levels/level_operations.h"
@@ -31,7 +32,6 @@
 #include "replay_script.h"
 #include "script_dispatch.h"
 #include "replay_sound.h"
-#include "replay_timers.h"
 
 namespace {
 
@@ -151,7 +151,7 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
   Form2 = TForm2{};
   SetShowSettingsDialog([] { Form2.Show(); });
   ReplaySound sound;
-  ReplayTimers timers;
+  WindowTimers timers;  // headless there is no layout to redo
 
   // Each run starts from the program-start state, also when a process runs several.
   ResetGameState();

@@ -1,5 +1,6 @@
 #include "script_dispatch.h"
 
+#include "app/core/game_screen_resize.h"
 #include "app/core/startup.h"
 #include "app/core/window_hooks.h"
 #include "app/uvamo.h"
@@ -13,14 +14,6 @@ int32_t ControlPixelFor(int32_t v, int32_t fieldSize, int32_t controlSize) {
   for (int64_t c = guess - 2; c <= guess + 2; ++c)
     if (ControlToField(int32_t(c), fieldSize, controlSize) == v) return int32_t(c);
   return int32_t(guess);
-}
-
-void ResizeGameScreen(int32_t width, int32_t height) {
-  // The resize request redraws the visible layers; then the new size applies.
-  for (int n = 0; n < LayerCountOnScreen; ++n)
-    if (LayersCreated && Layers[n].Visible) DrawLayer(n);
-  GameScreenWidth = width;
-  GameScreenHeight = height;
 }
 
 void DispatchScriptEvent(const ScriptEvent& event) {

@@ -51,6 +51,7 @@ void RunStartup() {
   Loop = std::make_unique<TSzal>();
   Initialised = true;
 }
+bool SettingsSavedOnClose = true;
 }  // namespace
 
 void SetSeedSource(SeedSourceFn fn) { SeedSource = std::move(fn); }
@@ -69,9 +70,11 @@ void FormActivate() {
   }
 }
 
+void SetSettingsSavedOnClose(bool save) { SettingsSavedOnClose = save; }
+
 void FormClose() {
   try {
-    SaveSettings();
+    if (SettingsSavedOnClose) SaveSettings();
   } catch (const std::exception& error) {
     ShowErrorBox(error.what());
   }

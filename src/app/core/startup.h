@@ -25,6 +25,9 @@ void FormActivate();
 // 100 ms and tell the application to terminate. A failed save is shown and the
 // shut-down goes on.
 void FormClose();
+// Whether FormClose saves the settings (on by default). Watching a recorded session
+// must not write its settings over the player's own.
+void SetSettingsSavedOnClose(bool save);
 
 // Esc on the menu and the menu's exit button: request the end, mute, close the window.
 void EndGame();

@@ -99,7 +99,7 @@ bool SessionRecorder::Finish(std::string& error) {
     return false;
   }
   std::ofstream json(path_ + ".json", std::ios::binary | std::ios::trunc);
-  json << ReplayReportJson(framesBegun_, GetTickCount()) << '\n';
+  json << ReplayReportJson(framesBegun_, GetTickCount(), errors_) << '\n';
   json.close();
   if (json.fail()) {
     error = "cannot write '" + path_ + ".json'";

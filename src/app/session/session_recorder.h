@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/frame_step_tick_source.h"
 #include "script_writer.h"
@@ -36,6 +37,8 @@ class SessionRecorder {
   // The game screen is about to take a new size (before the resize request redraws
   // the visible layers and the new size applies); written only when it changes.
   void GameScreenResizing(int32_t width, int32_t height);
+  // The error box showed text (as the game wrote it): part of the state report.
+  void ErrorShown(const std::string& text) { errors_.push_back(text); }
 
   // At program end, once the game loop has returned: the session's length, then
   // FILE.json. False with a message when either could not be written.
@@ -53,4 +56,5 @@ class SessionRecorder {
   uint32_t seed_ = 0;
   int64_t framesBegun_ = 0;
   int64_t lastStep_ = -1;
+  std::vector<std::string> errors_;
 };

@@ -1,11 +1,15 @@
 #include "app/window/game_window.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
 #include "app/core/game_loop.h"
+#include "app/core/game_screen_resize.h"
 #include "app/core/startup.h"
 #include "app/core/window_hooks.h"
+#include "app/session/session_player.h"
+#include "app/session/session_recorder.h"
 #include "app/uvamo.h"
 #include "app/window/key_mapping.h"
 #include "app/window/x11_size_hints.h"
@@ -60,54 +64,30 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 
 void SetForeignEventPump(std::function<void()> fn) { ForeignEventPump = std::move(fn); }
 
-// The real clock that paces the frames; the frame just run is put on screen as the
+// The frame clock that paces the frames; the frame just run is put on screen as the
 // wait for the next one begins, so each frame is presented once, with its game
 // screen and its panel together.
 class WindowTickSource final : public TickSource {
  public:
-  explicit WindowTickSource(std::function<void()> frameDone) : frameDone_(std::move(frameDone)) {}
-  uint32_t Now() override { return real_.Now(); }
+  WindowTickSource(FrameStepTickSource& clock, std::function<void()> frameDone)
+      : clock_(clock), frameDone_(std::move(frameDone)) {}
+  uint32_t Now() override { return clock_.Now(); }
   uint32_t WaitForFrameChange(uint32_t last) override {
     frameDone_();
-    return real_.WaitForFrameChange(last);
+    return clock_.WaitForFrameChange(last);
   }
-  void Sleep(uint32_t ms) override { real_.Sleep(ms); }
+  void Sleep(uint32_t ms) override { clock_.Sleep(ms); }
 
  private:
-  RealTickSource real_;
+  FrameStepTickSource& clock_;
   std::function<void()> frameDone_;
 };
 
-// Timer1 and Timer2: SDL timers whose callbacks only push an event; the handlers run
-// in the event step. Each firing arms the next one, at the interval in force then.
-struct MainWindow::TTimer {
-  int32_t Number = 0;
-  uint32_t Interval = 1000;
-  bool Enabled = false;
-  SDL_TimerID Id = 0;
-  uint32_t EventType = 0;
-};
-
-Uint32 MainWindow::PushTimerEvent(Uint32 /*interval*/, void* param) {
-  // Runs on SDL's timer thread: it only queues the tick; the fields it reads are set
-  // before the timer is armed and not changed while it is.
-  const TTimer& timer = *static_cast<const TTimer*>(param);
-  SDL_Event event{};
-  event.type = timer.EventType;
-  event.user.code = timer.Number;
-  SDL_PushEvent(&event);
-  return 0;  // one shot: the handler arms the next firing
-}
-
-MainWindow::MainWindow() : timer1_(std::make_unique<TTimer>()), timer2_(std::make_unique<TTimer>()) {
-  timer1_->Number = 1;
-  timer2_->Number = 2;
-}
+MainWindow::MainWindow(FrameStepTickSource& clock)
+    : frameClock_(clock), timers_([this] { FormResize(true); }) {}
 
 MainWindow::~MainWindow() {
   RemoveHooks();
-  for (TTimer* timer : {timer1_.get(), timer2_.get()})
-    if (timer->Id != 0) SDL_RemoveTimer(timer->Id);
   views_.reset();
   if (arrow_ != nullptr) SDL_FreeCursor(arrow_);
   if (hand_ != nullptr) SDL_FreeCursor(hand_);
@@ -148,12 +128,7 @@ bool MainWindow::Create(std::string& error) {
   // Typed text is not used: keys arrive as key events only.
   SDL_StopTextInput();
 
-  timerEvent_ = SDL_RegisterEvents(1);
-  if (timerEvent_ == uint32_t(-1)) {
-    error = "Cannot register the timer events";
-    return false;
-  }
-  clock_ = std::make_unique<WindowTickSource>([this] { PresentPendingFrame(); });
+  clock_ = std::make_unique<WindowTickSource>(frameClock_, [this] { PresentPendingFrame(); });
   InstallHooks();
   UpdateRenderScale();
   ApplyLayout(ClientSize());
@@ -208,26 +183,47 @@ void MainWindow::UpdateRenderScale() {
   SDL_RenderSetScale(renderer_, float(pw) / float(ww), float(ph) / float(wh));
 }
 
-void MainWindow::Run() {
+void MainWindow::SetPlayer(SessionPlayer* player) {
+  player_ = player;
+  if (player_ == nullptr) return;
+  if (const auto screen = player_->StartScreen()) SizeForGameScreen(screen->first, screen->second);
+  player_->SetScreenResizer([this](int32_t width, int32_t height) { SizeForGameScreen(width, height); });
+}
+
+void MainWindow::SizeForGameScreen(int32_t width, int32_t height) {
+  // The game screen is the square as tall as the client area.
+  const TWindowSize client = AllowedSize(TWindowSize{0, std::max(width, height)});
+  SDL_SetWindowSize(window_, client.Width, client.Height);
+  UpdateRenderScale();
+  ApplyLayout(ClientSize());
+}
+
+void MainWindow::Show() {
   SDL_ShowWindow(window_);
   shownAt_ = SDL_GetTicks();
   // The size change of the window's creation: laid out at once, not a second later by
   // the timers, so the player never sees the window jump.
   FormResize(false);
   RenderNow();
+}
+
+void MainWindow::Run() {
   while (!terminated_) {
     if (Initialised && !loopStarted_ && GameLoop() != nullptr) {
       // The game loop runs once, from the end of the first completed start-up, and
-      // handles every event from then on.
+      // handles every event from then on: nothing is handled in between, so a
+      // recording's events all fall into the loop's event steps.
       loopStarted_ = loopRunning_ = true;
       GameLoop()->RunGameLoop();
       loopRunning_ = false;
       break;
     }
+    // A start-up that failed: what input came before it is handled as it came.
+    if (activatedOnce_ && !Initialised) HandleDeferredInput();
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, IdleWaitMillis)) {
       HandleEvent(event);
-      while (!terminated_ && SDL_PollEvent(&event)) HandleEvent(event);
+      while (!terminated_ && !Initialised && SDL_PollEvent(&event)) HandleEvent(event);
     }
     if (ForeignEventPump) ForeignEventPump();
     if (!focusSeen_ && !focusAsked_ && SDL_GetTicks() - shownAt_ >= FocusWaitMillis) AskForFocus();
@@ -249,15 +245,59 @@ void MainWindow::AskForFocus() {
 void MainWindow::EventStep() {
   // The pass's last frame goes on screen before the events can change the layout.
   PresentPendingFrame();
+  HandleDeferredInput();
   SDL_Event event;
   while (!terminated_ && SDL_PollEvent(&event)) HandleEvent(event);
   if (ForeignEventPump) ForeignEventPump();
+  // The recorded events of this step, where the recording's own input came.
+  if (player_ != nullptr && !terminated_) player_->DispatchDue(frameClock_.FramesBegun());
+  timers_.AfterActivation(GetTickCount());
+  if (!terminated_) timers_.RunDue(GetTickCount());
+}
+
+void MainWindow::EndPlayback() {
+  // Not the game's own shut-down: that would save the settings the recording left.
+  QuitRequested = true;
+  MuteAllSound();
+  terminated_ = true;
+}
+
+// Recording, input that comes before the start-up (the pointer crossing the window
+// while it waits for the focus) is kept for the loop's first event step, where the
+// replay can hand it over too.
+bool MainWindow::DefersInput(const SDL_Event& event) const {
+  if (recorder_ == nullptr || activatedOnce_ || loopRunning_) return false;
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void MainWindow::HandleDeferredInput() {
+  std::vector<SDL_Event> events;
+  events.swap(deferred_);
+  for (const SDL_Event& event : events)
+    if (!terminated_) HandleEvent(event);
 }
 
 void MainWindow::HandleEvent(const SDL_Event& event) {
+  if (DefersInput(event)) {
+    deferred_.push_back(event);
+    return;
+  }
   const uint32_t ourWindow = SDL_GetWindowID(window_);
   switch (event.type) {
     case SDL_QUIT:
+      if (player_ != nullptr) {
+        EndPlayback();
+        return;
+      }
+      if (recorder_ != nullptr && !closing_) recorder_->Close();
       Close();
       return;
     case SDL_WINDOWEVENT:
@@ -268,10 +308,16 @@ void MainWindow::HandleEvent(const SDL_Event& event) {
       if (event.key.windowID != ourWindow) return;
       const uint16_t key = VirtualKeyOf(event.key.keysym.sym, event.key.keysym.scancode);
       if (key == 0) return;
+      if (player_ != nullptr) {
+        if (event.type == SDL_KEYDOWN && SessionPlayer::EndsPlayback(key)) EndPlayback();
+        return;
+      }
       // A held key's repeats are presses like the first.
       if (event.type == SDL_KEYDOWN) {
+        if (recorder_ != nullptr) recorder_->KeyDown(key);
         FormKeyDown(key);
       } else {
+        if (recorder_ != nullptr) recorder_->KeyUp(key);
         FormKeyUp(key);
       }
       return;
@@ -281,7 +327,10 @@ void MainWindow::HandleEvent(const SDL_Event& event) {
       const TViewRect& kep = layout_.Kep;
       const int32_t x = event.motion.x - kep.Left, y = event.motion.y - kep.Top;
       pointerOverKep_ = x >= 0 && y >= 0 && x < kep.Width && y < kep.Height;
-      if (pointerOverKep_) kepMouseMove(x, y);
+      if (pointerOverKep_ && player_ == nullptr) {
+        if (recorder_ != nullptr) recorder_->PointerMoved(x, y);
+        kepMouseMove(x, y);
+      }
       ApplyPointer();
       return;
     }
@@ -289,11 +338,13 @@ void MainWindow::HandleEvent(const SDL_Event& event) {
       if (event.button.windowID != ourWindow) return;
       const TViewRect& kep = layout_.Kep;
       const int32_t x = event.button.x - kep.Left, y = event.button.y - kep.Top;
-      if (x >= 0 && y >= 0 && x < kep.Width && y < kep.Height) kepMouseDown();
+      if (x >= 0 && y >= 0 && x < kep.Width && y < kep.Height && player_ == nullptr) {
+        if (recorder_ != nullptr) recorder_->Click();
+        kepMouseDown();
+      }
       return;
     }
     default:
-      if (event.type == timerEvent_) TimerFired(event.user.code);
       return;
   }
 }
@@ -318,6 +369,11 @@ void MainWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
       ApplyPointer();
       return;
     case SDL_WINDOWEVENT_CLOSE:
+      if (player_ != nullptr) {
+        EndPlayback();
+        return;
+      }
+      if (recorder_ != nullptr && !closing_) recorder_->Close();
       Close();
       return;
     default:
@@ -326,15 +382,14 @@ void MainWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void MainWindow::Activate() {
-  const bool wasInitialised = Initialised;
+  // Playing back, the recording's own activations come with its events; the window's
+  // only runs the start-up.
+  if (player_ != nullptr && Initialised) return;
+  if (recorder_ != nullptr) recorder_->Activated();
+  activatedOnce_ = true;
   FormActivate();
-  if (!wasInitialised && Initialised) {
-    // The last step of a completed start-up: enable the two timers.
-    timer1_->Interval = 1000;
-    timer2_->Interval = 1000;
-    StartTimer(*timer1_);
-    StartTimer(*timer2_);
-  }
+  // The last step of a completed start-up enables the two timers.
+  timers_.AfterActivation(GetTickCount());
 }
 
 void MainWindow::Close() {
@@ -344,36 +399,6 @@ void MainWindow::Close() {
   closing_ = true;
   FormClose();
 }
-
-void MainWindow::StartTimer(TTimer& timer) {
-  timer.Enabled = true;
-  timer.EventType = timerEvent_;
-  timer.Id = SDL_AddTimer(timer.Interval, PushTimerEvent, &timer);
-}
-
-void MainWindow::TimerFired(int32_t number) {
-  TTimer& timer = number == 1 ? *timer1_ : *timer2_;
-  timer.Id = 0;
-  if (!timer.Enabled) return;
-  if (number == 1) {
-    Timer1Timer();
-  } else {
-    Timer2Timer();
-  }
-  if (timer.Enabled && !terminated_) StartTimer(timer);
-}
-
-void MainWindow::Timer1Timer() {
-  if (timer1_->Interval == 1000) {
-    InitSound();
-    timer1_->Interval = 2000;
-  } else {
-    FormResize(true);
-    timer1_->Enabled = false;
-  }
-}
-
-void MainWindow::Timer2Timer() { FormResize(true); }
 
 void MainWindow::FormResize(bool periodic) {
   const TWindowSize size = ClientSize();
@@ -403,11 +428,9 @@ void MainWindow::ApplyLayout(TWindowSize client) {
   const bool changed = !(layout == layout_);
   layout_ = layout;
   if (!changed) return;
-  GameScreenWidth = layout_.Kep.Width;
-  GameScreenHeight = layout_.Kep.Height;
+  if (recorder_ != nullptr) recorder_->GameScreenResizing(layout_.Kep.Width, layout_.Kep.Height);
   // The visible layers are placed anew for the game screen's new size.
-  for (int n = 0; n < LayerCountOnScreen; ++n)
-    if (Layers[n].Visible) DrawLayer(n);
+  ResizeGameScreen(layout_.Kep.Width, layout_.Kep.Height);
 }
 
 void MainWindow::RenderNow() {
@@ -429,6 +452,7 @@ void MainWindow::ShowError(const std::string& text) {
   // Also on stderr: a player who started the game from a terminal keeps the text.
   std::fprintf(stderr, "Vamo: %s\n", shown.c_str());
   std::fflush(stderr);
+  if (recorder_ != nullptr) recorder_->ErrorShown(ErrorBoxText(text));
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Vamo", shown.c_str(), window_) == 0)
     gate_.ErrorBoxClosed(SDL_GetTicks());
 }

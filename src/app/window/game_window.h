@@ -10,11 +10,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/core/window_timers.h"
 #include "app/window/activation_gate.h"
 #include "app/window/view_renderer.h"
 #include "app/window/window_layout.h"
+#include "platform/frame_step_tick_source.h"
 #include "platform/platform_hooks.h"
+
+class SessionRecorder;
+class SessionPlayer;
 
 // Another toolkit's pending events (the settings dialog's), handled once in every
 // event step of the window, after the window's own events.
@@ -22,7 +28,8 @@ void SetForeignEventPump(std::function<void()> fn);
 
 class MainWindow {
  public:
-  MainWindow();
+  // clock: the game's millisecond counter, moving with the frame clock.
+  explicit MainWindow(FrameStepTickSource& clock);
   ~MainWindow();
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
@@ -30,17 +37,25 @@ class MainWindow {
   // Creates the window, its renderer and cursors and installs the window's hooks of
   // the game (event step, repaints, pointer, error box, close and terminate).
   bool Create(std::string& error);
-  // Shows the window and handles events until the application is told to terminate.
+  // Shows the window and lays it out for its first size.
+  void Show();
+  // Handles events until the application is told to terminate.
   void Run();
   // Brings the window to the front with the keyboard focus (after the settings dialog
   // closes, so its activation applies the sound setting).
   void TakeFocus();
 
- private:
-  struct TTimer;
-  static Uint32 PushTimerEvent(Uint32 interval, void* param);
+  // Recording: every input event is reported to the recorder right before its handler.
+  void SetRecorder(SessionRecorder* recorder) { recorder_ = recorder; }
+  // Playing back: the recording's events reach the game, the player's own do not
+  // (except Esc and closing the window, which end the playback). The window takes the
+  // recording's game screen size.
+  void SetPlayer(SessionPlayer* player);
 
+ private:
   void HandleEvent(const SDL_Event& event);
+  bool DefersInput(const SDL_Event& event) const;
+  void HandleDeferredInput();
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void EventStep();
   void Activate();
@@ -54,10 +69,8 @@ class MainWindow {
   void PresentPendingFrame();
   void ShowError(const std::string& text);
   void ApplyPointer();
-  void StartTimer(TTimer& timer);
-  void TimerFired(int32_t number);
-  void Timer1Timer();
-  void Timer2Timer();
+  void EndPlayback();
+  void SizeForGameScreen(int32_t width, int32_t height);
   void InstallHooks();
   void RemoveHooks();
 
@@ -66,10 +79,13 @@ class MainWindow {
   std::unique_ptr<ViewRenderer> views_;
   SDL_Cursor* arrow_ = nullptr;
   SDL_Cursor* hand_ = nullptr;
-  uint32_t timerEvent_ = 0;
-  std::unique_ptr<TTimer> timer1_;
-  std::unique_ptr<TTimer> timer2_;
+  FrameStepTickSource& frameClock_;
   std::unique_ptr<class WindowTickSource> clock_;
+  WindowTimers timers_;
+  SessionRecorder* recorder_ = nullptr;
+  SessionPlayer* player_ = nullptr;
+  std::vector<SDL_Event> deferred_;
+  bool activatedOnce_ = false;
 
   TViewLayout layout_;
   ResizeCorrector corrector_;

@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# Records a session of the real game in Xvfb (no window manager), played with xdotool,
+# and checks that vamo-replay reproduces it to the identical state, and that the window
+# plays it back showing what the recorded session showed.
+# Usage: record_e2e.sh VAMO REPLAY GAME_DIR CASE
+#   CASE idle: record, replay, play back with screenshots at the same moments
+#   CASE busy: record while two processes keep both cores busy, replay
+# KEEP_WORK=1 keeps the working folder (recordings, screenshots) for a look afterwards.
+set -euo pipefail
+vamo=$(readlink -f "$1") replay=$(readlink -f "$2") game=$(readlink -f "$3") case=$4
+
+work=$(mktemp -d)
+xvfb_pid= game_pid= spinners=()
+cleanup() {
+  for pid in "${spinners[@]}"; do kill "$pid" 2>/dev/null || true; done
+  if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null || true; fi
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "${KEEP_WORK:-}" ] || rm -rf "$work"; echo "work: $work" >&2
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+exec 3>&-
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+export SDL_AUDIODRIVER=dummy
+
+# start_game FOLDER ARGS...: the game in a fresh copy of the game folder; sets $win.
+start_game() {
+  local folder=$1
+  shift
+  cp -r "$game" "$work/$folder"
+  (cd "$work/$folder" && exec "$vamo" "$@" 2>"$work/$folder.err") &
+  game_pid=$!
+  win=
+  for _ in $(seq 100); do
+    win=$(xdotool search --onlyvisible --name '^Vamo$' 2>/dev/null | head -1) && [ -n "$win" ] && break
+    sleep 0.1
+  done
+  [ -n "$win" ] || fail "no game window"
+}
+wait_game() {
+  for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game_pid" 2>/dev/null && fail "the game did not end"
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=
+  return "$status"
+}
+shot() { import -window "$win" "$work/$1.png"; }
+# Root-mean-square difference of two pictures, 0..1 (the game screen and the panel).
+difference() { { compare -metric RMSE "$1" "$2" null: 2>&1 || true; } | sed 's/.*(\(.*\)).*/\1/'; }
+# The window draws the game screen stretched bilinearly: a frame or two apart, or a
+# different rounding of the stretch, stays well below this.
+Tolerance=0.01
+
+# moment N: the recorded session's picture at moment N of the play below.
+moment() { sleep 0.6; shot "moment$1"; }
+
+# Plays the first level: the menu's buttons, the code typed and confirmed, arrows held
+# and released, Space, Esc back to the menu and Esc to end.
+play_first_level() {
+  local key=(xdotool key --window "$win")
+  sleep 1
+  moment 1
+  xdotool mousemove --window "$win" 300 300
+  moment 2
+  xdotool mousemove --window "$win" 300 240 click 1
+  moment 3
+  "${key[@]}" BackSpace BackSpace BackSpace BackSpace BackSpace
+  moment 4
+  "${key[@]}" s t a r t
+  moment 5
+  "${key[@]}" Return
+  moment 6
+  xdotool keydown --window "$win" Right
+  sleep 0.4
+  xdotool keyup --window "$win" Right
+  xdotool keydown --window "$win" Down
+  sleep 0.3
+  xdotool keyup --window "$win" Down
+  "${key[@]}" space
+  moment 7
+  "${key[@]}" Escape
+  moment 8
+  "${key[@]}" Escape
+}
+
+# record FOLDER: a recorded session in a fresh game folder; leaves FOLDER.txt(.json).
+record() {
+  start_game "$1" --record "$work/$1.txt"
+  play_first_level
+  wait_game || fail "recording: exit status $? ($(cat "$work/$1.err"))"
+  [ -s "$work/$1.txt.json" ] || fail "no $1.txt.json"
+}
+
+# replay_matches FOLDER: vamo-replay of the recording, in a fresh copy of the game
+# folder, prints exactly the recorded JSON.
+replay_matches() {
+  cp -r "$game" "$work/$1-replay"
+  "$replay" --script "$work/$1.txt" "$work/$1-replay" >"$work/$1.replayed.json" ||
+    fail "vamo-replay failed on the recording"
+  cmp "$work/$1.replayed.json" "$work/$1.txt.json" ||
+    fail "replayed state differs: $(diff "$work/$1.replayed.json" "$work/$1.txt.json" | head -5)"
+}
+
+idle() {
+  # An argument the game does not know: the usage, no window.
+  local status=0
+  "$vamo" --replay x >/dev/null 2>"$work/usage.err" || status=$?
+  [ "$status" = 2 ] && grep -q -- '--record FILE' "$work/usage.err" || fail "unknown argument: status $status"
+
+  record rec
+  grep -q ' down ' "$work/rec.txt" && grep -q ' move ' "$work/rec.txt" && grep -q ' click' "$work/rec.txt" ||
+    fail "the recording lacks input: $(head -20 "$work/rec.txt")"
+  replay_matches rec
+
+  # Playback shows each recorded moment, in order: the played window is filmed as
+  # fast as screenshots go, then each moment is looked for after the previous one.
+  local settings
+  settings=$(cat "$game/beallit.dat")
+  start_game play --play "$work/rec.txt"
+  mkdir "$work/film"
+  local count=0
+  while kill -0 "$game_pid" 2>/dev/null; do
+    # A window that goes away during a screenshot would keep import waiting.
+    timeout 2 import -window "$win" "$work/film/$(printf %05d $count).png" 2>/dev/null || break
+    count=$((count + 1))
+  done
+  # Compared at a quarter of the size: a stretch's rounding averages out, a lit
+  # button, a moved cursor or a new text does not.
+  mogrify -scale 25% "$work"/film/*.png "$work"/moment*.png
+  local films=("$work"/film/*.png) from=0
+  for n in $(seq 8); do
+    local best=1 at=-1 d i
+    for ((i = from; i < ${#films[@]}; i++)); do
+      d=$(difference "${films[i]}" "$work/moment$n.png")
+      if awk -v d="$d" -v b="$best" 'BEGIN { exit !(d < b) }'; then best=$d at=$i; fi
+      awk -v d="$d" 'BEGIN { exit !(d == 0) }' && break
+    done
+    awk -v d="$best" -v t="$Tolerance" 'BEGIN { exit !(d <= t) }' ||
+      fail "playback never showed moment $n (closest: film frame $at of ${#films[@]}, difference $best)"
+    echo "moment $n: film frame $at of ${#films[@]}, difference $best"
+    from=$at
+  done
+  wait_game || fail "playback: exit status $?"
+  [ "$(cat "$work/play/beallit.dat")" = "$settings" ] || fail "playback wrote the settings"
+}
+
+busy() {
+  for _ in 1 2; do
+    sh -c 'while :; do :; done' &
+    spinners+=($!)
+  done
+  record busy
+  for pid in "${spinners[@]}"; do kill "$pid"; done
+  spinners=()
+  grep -q '^[0-9]* step ' "$work/busy.txt" || echo "note: no frame began late on this run"
+  replay_matches busy
+}
+
+"$case"
+echo "ok: $case"
