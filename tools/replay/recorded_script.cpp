@@ -66,6 +66,13 @@ bool ParseRecordedScript(const std::string& text, RecordedScript& script, std::s
                       : first == "start-tick" ? ReadHeader(values, first, UINT32_MAX, script.startTick, where, error)
                                               : ReadHeader(values, first, MaxScriptFrames, script.frames, where, error);
       if (!ok) return false;
+    } else if (first == "audio") {
+      std::string extra;
+      if (second != "off" || (in >> extra)) {
+        error = where + "the only audio line is 'audio off'";
+        return false;
+      }
+      script.audioOff = true;
     } else if (first == "screen") {
       std::istringstream values(words);
       std::string w, h, extra;

@@ -17,6 +17,7 @@ struct RecordedScript {
   std::optional<uint32_t> startTick;  // "start-tick T"
   std::optional<int64_t> frames;      // "frames N": the session ran N frames
   std::optional<std::pair<int32_t, int32_t>> screen;  // "screen W H": the game screen at start-up
+  bool audioOff = false;              // "audio off": the session's audio device never started
   FrameSteps steps;                   // "FRAME step S": frame FRAME began at clock step S
   std::vector<ScriptEvent> events;
 };

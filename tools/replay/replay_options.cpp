@@ -29,7 +29,7 @@ const char* const ReplayUsage =
     "                     which frame f ran (frames count from 0); before a completed start-up\n"
     "                     no frame runs, but the frame clock steps on and events still arrive\n"
     "                     a recording (vamo --record) also has the lines 'seed S', 'start-tick T',\n"
-    "                     'screen W H' and 'frames N'; they stand where --seed, --start-tick and --frames\n"
+    "                     'screen W H', 'audio off' and 'frames N'; they stand where --seed, --start-tick and --frames\n"
     "                     are not given, and 'frames N' runs on through the event step after\n"
     "                     frame N, where the session ended (see docs/recording.md)\n"
     "  --frames N         stop right after the N-th frame (default 6400)\n"

@@ -151,6 +151,7 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
   Form2 = TForm2{};
   SetShowSettingsDialog([] { Form2.Show(); });
   ReplaySound sound;
+  sound.SetDeviceStarts(!script.audioOff);
   WindowTimers timers;  // headless there is no layout to redo
 
   // Each run starts from the program-start state, also when a process runs several.

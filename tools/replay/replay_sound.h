@@ -17,6 +17,8 @@ class ReplaySound {
   ReplaySound& operator=(const ReplaySound&) = delete;
 
   bool WriteLog(const std::string& path, std::string& error) const;
+  // A recorded session whose audio never started replays with a device that fails too.
+  void SetDeviceStarts(bool starts) { device_.startSucceeds = starts; }
 
  private:
   RecordingAudioDevice device_;

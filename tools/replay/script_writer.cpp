@@ -39,4 +39,6 @@ void ScriptWriter::Screen(int64_t frame, int32_t width, int32_t height) {
   Action(frame, "screen " + std::to_string(width) + " " + std::to_string(height));
 }
 void ScriptWriter::Action(int64_t frame, const std::string& action) { Line(std::to_string(frame) + " " + action); }
+void ScriptWriter::AudioOff() { Line("audio off"); }
+
 void ScriptWriter::Frames(int64_t count) { Line("frames " + std::to_string(count)); }

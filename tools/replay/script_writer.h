@@ -23,6 +23,8 @@ class ScriptWriter {
   void Screen(int64_t frame, int32_t width, int32_t height);
   // An action the reader knows that has no method here yet (e.g. "dialog ...").
   void Action(int64_t frame, const std::string& action);
+  // The session's audio device never started (no sound device on that machine).
+  void AudioOff();
   void Frames(int64_t count);
 
  private:

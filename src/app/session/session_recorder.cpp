@@ -8,6 +8,7 @@
 #include "app/uvamo.h"
 #include "input/input_handlers.h"
 #include "platform/tick_counter.h"
+#include "sound/audio_device.h"
 #include "presentation/overlay_layers.h"
 #include "replay_report.h"
 
@@ -87,6 +88,9 @@ void SessionRecorder::GameScreenResizing(int32_t width, int32_t height) {
 
 bool SessionRecorder::Finish(std::string& error) {
   if (!Active()) return true;
+  // Without a started device the music flag never turns on; the replay's device must
+  // then fail to start as well.
+  if (CurrentAudioDevice() == nullptr) writer_->AudioOff();
   writer_->Frames(framesBegun_);
   out_->close();
   const bool scriptWritten = !out_->fail();

@@ -41,6 +41,7 @@ TEST(RecordedScript, WhatTheWriterWritesReadsBackTheSame) {
       case K::Dialog: break;
     }
   }
+  writer.AudioOff();
   writer.Frames(12);
 
   RecordedScript script;
@@ -49,6 +50,7 @@ TEST(RecordedScript, WhatTheWriterWritesReadsBackTheSame) {
   EXPECT_EQ(script.seed, 4294967295u);
   EXPECT_EQ(script.startTick, 4294960000u);
   EXPECT_EQ(script.frames, 12);
+  EXPECT_TRUE(script.audioOff);
   EXPECT_EQ(script.screen, std::pair(450, 338));
   EXPECT_EQ(script.steps.Late(), (std::map<int64_t, int64_t>{{0, 3}, {7, 40}}));
   ASSERT_EQ(script.events.size(), std::size(events));
@@ -66,7 +68,7 @@ TEST(RecordedScript, ScriptsWithoutRecordingLinesReadAsBefore) {
     std::string error;
     ASSERT_TRUE(ParseReplayScript(text.str(), before, error)) << file.path() << error;
     ASSERT_TRUE(ParseRecordedScript(text.str(), now, error)) << file.path() << error;
-    EXPECT_FALSE(now.seed || now.startTick || now.frames || now.screen) << file.path();
+    EXPECT_FALSE(now.seed || now.startTick || now.frames || now.screen || now.audioOff) << file.path();
     EXPECT_TRUE(now.steps.Late().empty()) << file.path();
     ASSERT_EQ(now.events.size(), before.size()) << file.path();
     for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(Fields(now.events[i]), Fields(before[i]));
@@ -93,6 +95,8 @@ TEST(RecordedScript, RefusesBadLinesNamingTheLine) {
       {"frames 1000000000001", "line 1: frames needs"},
       {"1 key A\nx step 4", "line 2: bad frame number 'x'"},
       {"3 step", "line 1: step needs"},
+      {"audio on", "line 1: the only audio line is 'audio off'"},
+      {"audio off now", "line 1: the only audio line is 'audio off'"},
       {"3 step -2", "line 1: step needs"},
       {"3 step 9 9", "line 1: unexpected '9'"},
       {"3 step 9\n3 step 10", "line 2: a second step for frame 3"},
