@@ -105,11 +105,15 @@ int main(int argc, char* argv[]) {
         if (recording && !recorder.Start(line.recordFile, clock, error)) {
           status = Fail(error);
         } else {
-          if (recording) window.SetRecorder(&recorder);
+          if (recording) {
+            window.SetRecorder(&recorder);
+            SetSettingsDialogActionObserver([&recorder](const std::string& action) { recorder.DialogAction(action); });
+          }
           window.Run();
           if (recording && !recorder.Finish(error)) status = Fail(error);
         }
         // ---- end of recorded sessions ----
+        SetSettingsDialogActionObserver(nullptr);
         SetForeignEventPump(nullptr);
         SetShowSettingsDialog(nullptr);
         StopSettingsDialogView();

@@ -181,8 +181,10 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
   int64_t framesRun = 0;
   size_t nextEvent = 0;
   auto pumpEvents = [&] {
-    RunDialogTimerStep();  // a pending timer tick comes before this step's input
     while (nextEvent < events.size() && events[nextEvent].frame < framesRun) DispatchScriptEvent(events[nextEvent++]);
+    // As in the window: the dialog's timer runs after the step's input, the dialog's
+    // own actions included.
+    RunDialogTimerStep();
     // An activation in this step (scripted, or the dialog handing the focus back) may
     // have completed the start-up; the clock stands still within the step.
     timers.AfterActivation(GetTickCount());

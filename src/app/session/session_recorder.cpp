@@ -71,6 +71,10 @@ void SessionRecorder::Click() {
   if (Active()) writer_->Click(std::max<int64_t>(EventFrame(), 0));
 }
 
+void SessionRecorder::DialogAction(const std::string& action) {
+  if (Active()) writer_->Action(std::max<int64_t>(EventFrame(), 0), action);
+}
+
 void SessionRecorder::Close() {
   if (Active()) writer_->Close(std::max<int64_t>(EventFrame(), 0));
 }

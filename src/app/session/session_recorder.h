@@ -32,6 +32,8 @@ class SessionRecorder {
   void KeyUp(uint16_t key);
   void PointerMoved(int32_t controlX, int32_t controlY);
   void Click();
+  // A player's action on the settings dialog, as its script line ("dialog ok", ...).
+  void DialogAction(const std::string& action);
   void Close();      // the window's close request
   void Activated();  // the main window became active (the first, start-up one is implied)
   // The game screen is about to take a new size (before the resize request redraws

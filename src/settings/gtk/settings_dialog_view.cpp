@@ -57,19 +57,30 @@ void HideAfterClose() {
   if (view.onClosed) view.onClosed();
 }
 
+std::function<void(const std::string&)> ActionObserver;
+
+void Tell(const std::string& action) {
+  if (ActionObserver) ActionObserver(action);
+}
+
 void OnCheckToggled(GtkToggleButton* button, gpointer index) {
   if (view.syncing) return;
+  Tell("dialog check " + std::to_string(GPOINTER_TO_INT(index)) +
+       (gtk_toggle_button_get_active(button) ? " on" : " off"));
   CheckBoxModel(GPOINTER_TO_INT(index)).Checked = gtk_toggle_button_get_active(button);
 }
 
 void OnTrackMoved(GtkRange* range, gpointer index) {
   if (view.syncing) return;
   TTrackBar& bar = TrackBarModel(GPOINTER_TO_INT(index));
-  bar.SetPosition(std::lround(gtk_range_get_value(range)));
+  const long position = std::lround(gtk_range_get_value(range));
+  Tell("dialog track " + std::to_string(GPOINTER_TO_INT(index)) + " " + std::to_string(position));
+  bar.SetPosition(position);
   if (gtk_range_get_value(range) != bar.Position) SyncFromModel();  // the thumb snaps to whole steps
 }
 
 void OnPreset(GtkButton*, gpointer preset) {
+  Tell("dialog preset " + std::to_string(GPOINTER_TO_INT(preset)));
   switch (GPOINTER_TO_INT(preset)) {
     case 1: Form2.Button1Click(); break;
     case 2: Form2.Button2Click(); break;
@@ -79,11 +90,13 @@ void OnPreset(GtkButton*, gpointer preset) {
 }
 
 void OnOk(GtkButton*, gpointer) {
+  Tell("dialog ok");
   Form2.Button4Click();
   HideAfterClose();
 }
 
 gboolean OnFrameClose(GtkWidget*, GdkEvent*, gpointer) {
+  Tell("dialog close");
   Form2.FormClose();
   HideAfterClose();
   return TRUE;  // hidden, never destroyed
@@ -209,6 +222,10 @@ void PumpSettingsDialogEvents() {
   if (!started) return;
   while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
   RunSettingsDialogTimer(GetTickCount());
+}
+
+void SetSettingsDialogActionObserver(std::function<void(const std::string&)> observer) {
+  ActionObserver = std::move(observer);
 }
 
 void StopSettingsDialogView() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 // Opens the connection to the display. False when GTK cannot start (no display):
 // then the other calls do nothing and the game goes on without the dialog.
@@ -19,6 +20,11 @@ void ShowSettingsDialogView();
 // Handles every pending event of the dialog, then runs its 10 ms timer when due.
 // Called from the game loop's event step, between passes.
 void PumpSettingsDialogEvents();
+
+// Told of every action the player takes on the dialog, before the dialog carries it
+// out, as a replay script line: "dialog check N on|off", "dialog track N POS",
+// "dialog preset N", "dialog ok", "dialog close" (recorded sessions use it).
+void SetSettingsDialogActionObserver(std::function<void(const std::string&)> observer);
 
 // Destroys the window (at shut-down; safe to call when never started).
 void StopSettingsDialogView();
