@@ -234,6 +234,10 @@ void MainWindow::TakeFocus() {
   if (window_ == nullptr) return;
   SDL_RaiseWindow(window_);
   SDL_SetWindowInputFocus(window_);
+  // The main window is the active one again whether or not a focus change reaches it
+  // (without a window manager none does), so the sound setting applies now. A focus
+  // event that follows only applies it once more.
+  if (Initialised) FormActivate();
 }
 
 void MainWindow::AskForFocus() {

@@ -41,8 +41,8 @@ class MainWindow {
   void Show();
   // Handles events until the application is told to terminate.
   void Run();
-  // Brings the window to the front with the keyboard focus (after the settings dialog
-  // closes, so its activation applies the sound setting).
+  // Makes the window the active one again after the settings dialog closed: brought
+  // to the front with the keyboard focus, and the activation applies the sound setting.
   void TakeFocus();
 
   // Recording: every input event is reported to the recorder right before its handler.

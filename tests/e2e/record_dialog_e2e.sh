@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# A session that uses the settings dialog, recorded in the window, replays headless to
+# the identical state: the dialog test's session (open the dialog from the menu,
+# "Gyenge", "OK", Esc) is played with --record, then vamo-replay runs the recording in
+# a fresh copy of the game folder and its JSON must equal the recording's FILE.json.
+# usage: record_dialog_e2e.sh PATH/TO/vamo PATH/TO/vamo-replay GAME_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+vamo=$(realpath "$1")
+replay=$(realpath "$2")
+game=$(realpath "$3")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export SDL_AUDIODRIVER=dummy
+
+printf '#!/bin/sh\nexec "%s" --record "%s" "$@"\n' "$vamo" "$work/session.txt" > "$work/vamo-recording"
+chmod +x "$work/vamo-recording"
+bash "$here/dialog_e2e.sh" "$work/vamo-recording" "$game"
+grep -q ' dialog ok$' "$work/session.txt" || { echo "FAIL: the dialog's OK was not recorded" >&2; exit 1; }
+
+# The replay starts from the settings the recorded session started from.
+mkdir "$work/replay"
+cp -r "$game/." "$work/replay/"
+printf '1\r\n55\r\n1\r\n1\r\n7\r\n' > "$work/replay/beallit.dat"
+"$replay" --script "$work/session.txt" "$work/replay" > "$work/replay.json"
+cmp "$work/replay.json" "$work/session.txt.json" || {
+  echo "FAIL: the replay's state differs from the recorded session's" >&2
+  diff <(tr ',' '\n' <"$work/replay.json") <(tr ',' '\n' <"$work/session.txt.json") >&2 || true
+  exit 1
+}
+echo "recorded dialog session replays to the identical state"
