@@ -60,18 +60,9 @@ void DrawFrame(Bitmap32& sheet, int32_t left, int32_t top, int32_t width, int32_
 }  // namespace
 
 int ContactSheetCommand(const std::string& folder, const std::string& pngPath, std::ostream& out, std::ostream& err) {
-  std::string bytes, error;
-  if (!ReadWholeFile(JoinPath(folder, "palyak.dat"), bytes, error)) {
-    err << error << "\n";
-    return 1;
-  }
-  std::istringstream in(bytes);
-  try {
-    LoadLevelCatalogue(in, "palyak.dat");
-  } catch (const InOutError& e) {
-    err << "palyak.dat: the game cannot read it: " << e.what() << "\n";
-    return 1;
-  }
+  std::string bytes;
+  if (!LoadFolderCatalogue(folder, bytes, err)) return 1;
+  std::string error;
   const int32_t count = CurrentLevel.LevelCount;
   const int32_t rows = std::max(1, (count + Columns - 1) / Columns);
   Bitmap32 sheet;

@@ -6,8 +6,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "levels/level_catalogue.h"
 #include "levels/level_file_name.h"
 #include "platform/sdl/picture_files.h"
+#include "platform/text_file.h"
 
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.find_last_of('/');
@@ -92,4 +94,20 @@ bool LoadAuthorPicture(const std::string& path, Bitmap32& picture, std::string& 
   if (EndsWithNoCase(path, ".bmp")) return LoadBmpPicture(path, picture, error);
   error = "the picture '" + path + "' is neither a .png nor a .bmp file";
   return false;
+}
+
+bool LoadFolderCatalogue(const std::string& folder, std::string& bytes, std::ostream& err) {
+  std::string error;
+  if (!ReadWholeFile(JoinPath(folder, "palyak.dat"), bytes, error)) {
+    err << error << "\n";
+    return false;
+  }
+  std::istringstream in(bytes);
+  try {
+    LoadLevelCatalogue(in, "palyak.dat");
+  } catch (const InOutError& e) {
+    err << "palyak.dat: the game cannot read it: " << e.what() << "\n";
+    return false;
+  }
+  return true;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ std::string JoinPath(const std::string& folder, const std::string& name);
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error);
 bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& error);
+
+// Reads the folder's palyak.dat with the game's own reader into the game's catalogue,
+// keeping its bytes; false after telling `err` why it could not.
+bool LoadFolderCatalogue(const std::string& folder, std::string& bytes, std::ostream& err);
 
 // The picture file name of level `index` (the game's own formatting). For writing,
 // names must also stay inside the folder: no path separators, not "." or "..".

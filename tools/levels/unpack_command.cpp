@@ -22,18 +22,9 @@ std::string PngNameFor(const std::string& bmpName) {
 
 int UnpackCommand(const std::string& folder, const std::string& sourcePath, bool overwrite, std::ostream& out,
                   std::ostream& err) {
-  std::string bytes, error;
-  if (!ReadWholeFile(JoinPath(folder, "palyak.dat"), bytes, error)) {
-    err << error << "\n";
-    return 1;
-  }
-  std::istringstream in(bytes);
-  try {
-    LoadLevelCatalogue(in, "palyak.dat");
-  } catch (const InOutError& e) {
-    err << "palyak.dat: the game cannot read it: " << e.what() << "\n";
-    return 1;
-  }
+  std::string bytes;
+  if (!LoadFolderCatalogue(folder, bytes, err)) return 1;
+  std::string error;
   const CatalogueScan scan = ScanCatalogueLines(bytes);
   for (const std::string& problem : scan.Problems) err << "warning: palyak.dat " << problem << "\n";
 

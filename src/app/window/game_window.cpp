@@ -230,6 +230,17 @@ void MainWindow::Run() {
   }
 }
 
+void MainWindow::PlayerClosed() {
+  // Watching a recording, closing ends the playback; playing, it is the player's own
+  // close, which a recording keeps.
+  if (player_ != nullptr) {
+    EndPlayback();
+    return;
+  }
+  if (recorder_ != nullptr && !closing_) recorder_->Close();
+  Close();
+}
+
 void MainWindow::TakeFocus() {
   if (window_ == nullptr) return;
   SDL_RaiseWindow(window_);
@@ -297,12 +308,7 @@ void MainWindow::HandleEvent(const SDL_Event& event) {
   const uint32_t ourWindow = SDL_GetWindowID(window_);
   switch (event.type) {
     case SDL_QUIT:
-      if (player_ != nullptr) {
-        EndPlayback();
-        return;
-      }
-      if (recorder_ != nullptr && !closing_) recorder_->Close();
-      Close();
+      PlayerClosed();
       return;
     case SDL_WINDOWEVENT:
       if (event.window.windowID == ourWindow) HandleWindowEvent(event.window);
@@ -373,12 +379,7 @@ void MainWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
       ApplyPointer();
       return;
     case SDL_WINDOWEVENT_CLOSE:
-      if (player_ != nullptr) {
-        EndPlayback();
-        return;
-      }
-      if (recorder_ != nullptr && !closing_) recorder_->Close();
-      Close();
+      PlayerClosed();
       return;
     default:
       return;

@@ -61,6 +61,7 @@ class MainWindow {
   void Activate();
   void AskForFocus();
   void Close();
+  void PlayerClosed();
   void FormResize(bool periodic);
   void ApplyLayout(TWindowSize client);
   TWindowSize ClientSize() const;
