@@ -59,7 +59,7 @@ difference() { { compare -metric RMSE "$1" "$2" null: 2>&1 || true; } | sed 's/.
 Tolerance=0.01
 
 # moment N: the recorded session's picture at moment N of the play below.
-moment() { sleep 0.6; shot "moment$1"; }
+moment() { sleep 1; shot "moment$1"; }
 
 # Plays the first level: the menu's buttons, the code typed and confirmed, arrows held
 # and released, Space, Esc back to the menu and Esc to end.
