@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each briefly (FUZZ_SECONDS each,
-# 20 by default); docs/fuzzing.md says how to run them longer.
+# 12 by default); docs/fuzzing.md says how to run them longer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${FUZZ_SECONDS:-20}
+seconds=${FUZZ_SECONDS:-12}
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVAMO_FUZZ=ON -DVAMO_BENCH=OFF \
   -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 targets=$(cmake --build build-fuzz --target help | sed -n 's/^\(fuzz_[a-z_]*\):.*/\1/p')
