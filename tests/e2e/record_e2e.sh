@@ -5,52 +5,11 @@
 # Usage: record_e2e.sh VAMO REPLAY GAME_DIR CASE
 #   CASE idle: record, replay, play back with screenshots at the same moments
 #   CASE busy: record while two processes keep both cores busy, replay
-# KEEP_WORK=1 keeps the working folder (recordings, screenshots) for a look afterwards.
 set -euo pipefail
 vamo=$(readlink -f "$1") replay=$(readlink -f "$2") game=$(readlink -f "$3") case=$4
 
-work=$(mktemp -d)
-xvfb_pid= game_pid= spinners=()
-cleanup() {
-  for pid in "${spinners[@]}"; do kill "$pid" 2>/dev/null || true; done
-  if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null || true; fi
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  [ -n "${KEEP_WORK:-}" ] || rm -rf "$work"; echo "work: $work" >&2
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/game_session.sh"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-exec 3>&-
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-export SDL_AUDIODRIVER=dummy
-
-# start_game FOLDER ARGS...: the game in a fresh copy of the game folder; sets $win.
-start_game() {
-  local folder=$1
-  shift
-  cp -r "$game" "$work/$folder"
-  (cd "$work/$folder" && exec "$vamo" "$@" 2>"$work/$folder.err") &
-  game_pid=$!
-  win=
-  for _ in $(seq 100); do
-    win=$(xdotool search --onlyvisible --name '^Vamo$' 2>/dev/null | head -1) && [ -n "$win" ] && break
-    sleep 0.1
-  done
-  [ -n "$win" ] || fail "no game window"
-}
-wait_game() {
-  for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$game_pid" 2>/dev/null && fail "the game did not end"
-  local status=0
-  wait "$game_pid" || status=$?
-  game_pid=
-  return "$status"
-}
 shot() { import -window "$win" "$work/$1.png"; }
 # Root-mean-square difference of two pictures, 0..1 (the game screen and the panel).
 difference() { { compare -metric RMSE "$1" "$2" null: 2>&1 || true; } | sed 's/.*(\(.*\)).*/\1/'; }

@@ -7,51 +7,7 @@
 set -euo pipefail
 vamo=$(readlink -f "$1") replay=$(readlink -f "$2") game=$(readlink -f "$3") artwork=$(readlink -f "$4") case=$5
 
-work=$(mktemp -d)
-xvfb_pid= game_pid=
-cleanup() {
-  # The game first, so it does not see its display vanish.
-  if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null || true; fi
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# A display of our own: Xvfb picks a free number and writes it to fd 3.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-exec 3>&-
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-export SDL_AUDIODRIVER=dummy
-
-# start_game FOLDER: the game in a fresh copy of the game folder; sets $win.
-start_game() {
-  cp -r "$game" "$work/$1"
-  [ "${2:-}" = without-settings ] && rm "$work/$1/beallit.dat"
-  (cd "$work/$1" && exec "$vamo" 2>"$work/$1.err") &
-  game_pid=$!
-  win=
-  for _ in $(seq 100); do
-    win=$(xdotool search --onlyvisible --name '^Vamo$' 2>/dev/null | head -1) && [ -n "$win" ] && break
-    sleep 0.1
-  done
-  [ -n "$win" ] || fail "no game window"
-}
-
-# The game's exit status, waiting at most five seconds.
-wait_game() {
-  for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$game_pid" 2>/dev/null && fail "the game did not end"
-  local status=0
-  wait "$game_pid" || status=$?
-  game_pid=
-  return "$status"
-}
+source "$(dirname "$0")/game_session.sh"
 
 # Mapped top-level windows called "Vamo" other than the main window (the error box).
 other_vamo_windows() {
@@ -126,7 +82,9 @@ basics() {
   [ "$(tr -d '\r' <"$work/run3/beallit.dat" | paste -sd,)" = "1,50,1,0,11" ] || fail "beallit.dat not written at SIGTERM"
 
   # Without beallit.dat the start-up fails with one error box; only Esc acts.
-  start_game run2 without-settings
+  cp -r "$game" "$work/run2"
+  rm "$work/run2/beallit.dat"
+  start_game run2
   local box=
   for _ in $(seq 50); do
     box=$(other_vamo_windows | head -1) && [ -n "$box" ] && break

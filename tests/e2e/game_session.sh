@@ -1,0 +1,53 @@
+# Sourced by the end-to-end scripts that run the real game: a display of our own
+# (Xvfb, no window manager), a working folder, and the game started and awaited.
+# Needs $vamo (the program) and $game (the game folder to copy) set by the caller.
+# KEEP_WORK=1 keeps the working folder (screenshots, recordings) for a look afterwards.
+
+work=$(mktemp -d)
+xvfb_pid= game_pid= spinners=()
+cleanup() {
+  for pid in "${spinners[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # The game first, so it does not see its display vanish.
+  if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null || true; fi
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  if [ -n "${KEEP_WORK:-}" ]; then echo "work: $work" >&2; else rm -rf "$work"; fi
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A display of our own: Xvfb picks a free number and writes it to fd 3.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+exec 3>&-
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+export SDL_AUDIODRIVER=dummy
+
+# start_game FOLDER ARGS...: the game with ARGS in $work/FOLDER, a fresh copy of the
+# game folder unless the caller prepared it already; sets $win.
+start_game() {
+  local folder=$1
+  shift
+  [ -d "$work/$folder" ] || cp -r "$game" "$work/$folder"
+  (cd "$work/$folder" && exec "$vamo" "$@" 2>"$work/$folder.err") &
+  game_pid=$!
+  win=
+  for _ in $(seq 100); do
+    win=$(xdotool search --onlyvisible --name '^Vamo$' 2>/dev/null | head -1) && [ -n "$win" ] && break
+    sleep 0.1
+  done
+  [ -n "$win" ] || fail "no game window"
+}
+
+# The game's exit status, waiting at most ten seconds.
+wait_game() {
+  for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game_pid" 2>/dev/null && fail "the game did not end"
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=
+  return "$status"
+}
