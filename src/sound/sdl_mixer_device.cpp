@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "sound/sound_file_bytes.h"
+#include "platform/regular_file.h"
 
 namespace {
 // The device's 0..255 scale on SDL_mixer's 0..128.
@@ -58,7 +58,8 @@ SoundHandle SdlMixerAudioDevice::Keep(Sound sound) {
 SoundHandle SdlMixerAudioDevice::StreamOpen(const std::string& file, int32_t, int32_t, int32_t) {
   if (!started_) return 0;
   Sound sound;
-  if (!ReadSoundFileBytes(file, sound.fileBytes) || sound.fileBytes.empty()) return 0;
+  std::string error;  // a missing or unusable sound file is silence, never a message
+  if (!ReadRegularFile(file, MaxSoundFileBytes, sound.fileBytes, error) || sound.fileBytes.empty()) return 0;
   SDL_RWops* rw = SDL_RWFromConstMem(sound.fileBytes.data(), int(sound.fileBytes.size()));
   if (!rw) return 0;
   // The bytes stay with the handle; the mixer decodes from them while the music plays.
@@ -69,8 +70,8 @@ SoundHandle SdlMixerAudioDevice::StreamOpen(const std::string& file, int32_t, in
 
 SoundHandle SdlMixerAudioDevice::SampleLoad(int32_t, const std::string& file, int32_t, int32_t, int32_t) {
   if (!started_) return 0;
-  std::vector<uint8_t> bytes;
-  if (!ReadSoundFileBytes(file, bytes) || bytes.empty()) return 0;
+  std::string bytes, error;
+  if (!ReadRegularFile(file, MaxSoundFileBytes, bytes, error) || bytes.empty()) return 0;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
   if (!rw) return 0;
   Sound sound;

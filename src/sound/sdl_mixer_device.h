@@ -14,6 +14,9 @@
 struct _Mix_Music;
 struct Mix_Chunk;
 
+// Larger sound files are refused: no sound of the game comes near it.
+inline constexpr uint64_t MaxSoundFileBytes = uint64_t(64) << 20;
+
 class SdlMixerAudioDevice final : public AudioDevice {
  public:
   SdlMixerAudioDevice() = default;
@@ -38,7 +41,7 @@ class SdlMixerAudioDevice final : public AudioDevice {
 
  private:
   struct Sound {
-    std::vector<uint8_t> fileBytes;  // a streamed music decodes from these while it plays
+    std::string fileBytes;  // a streamed music decodes from these while it plays
     _Mix_Music* music = nullptr;
     Mix_Chunk* chunk = nullptr;
     int32_t volume = 255;  // defaults for the next play, 0..255

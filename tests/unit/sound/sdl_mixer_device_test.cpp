@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "sound/sdl_mixer_device.h"
-#include "sound/sound_file_bytes.h"
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -222,10 +222,10 @@ TEST_F(SdlMixerDeviceTest, UnusableFilesGiveTheEmptyHandleWithoutBlocking) {
 TEST(SoundFileBytes, ReadsRegularFilesWholeWithinTheCap) {
   const fs::path file = fs::temp_directory_path() / ("vamo_bytes_" + std::to_string(getpid()));
   std::ofstream(file, std::ios::binary) << "0123456789";
-  std::vector<uint8_t> bytes;
-  EXPECT_TRUE(ReadSoundFileBytes(file.string(), bytes, 10));
-  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "0123456789");
-  EXPECT_FALSE(ReadSoundFileBytes(file.string(), bytes, 9));
+  std::string bytes, error;
+  EXPECT_TRUE(ReadRegularFile(file.string(), 10, bytes, error));
+  EXPECT_EQ(bytes, "0123456789");
+  EXPECT_FALSE(ReadRegularFile(file.string(), 9, bytes, error));
   EXPECT_TRUE(bytes.empty());
   fs::remove(file);
 }
