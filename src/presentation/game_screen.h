@@ -7,3 +7,7 @@
 
 // Paints into `screen`, sized to the game-screen control (GameScreenWidth × GameScreenHeight).
 void ComposeGameScreen(Bitmap32& screen);
+
+// The data panel as its view shows it at its design size, 200 × 600: the panel bitmap
+// stretched opaque.
+void ComposePanel(Bitmap32& panel);

@@ -35,9 +35,6 @@
 
 namespace {
 
-constexpr int32_t PanelDesignWidth = 200;
-constexpr int32_t PanelDesignHeight = 600;
-
 bool ReadWholeFile(const std::string& path, std::string& text) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
@@ -73,16 +70,6 @@ bool IdlePass(TickSource& clock, int64_t& framesRun, const std::function<bool()>
   return true;
 }
 
-// The data panel as its view shows it at its design size, 200 × 600.
-void ComposePanel(Bitmap32& panel) {
-  panel.SetSize(PanelDesignWidth, PanelDesignHeight);
-  panel.Clear(0xFF000000u);
-  Bitmap32& source = PanelBitmap;
-  const TDrawMode mode = source.DrawMode;
-  source.DrawMode = dmOpaque;
-  StretchDraw(panel, TRect{0, 0, panel.Width, panel.Height}, source);
-  source.DrawMode = mode;
-}
 }  // namespace
 
 int RunReplay(const ReplayOptions& options, std::string& json, std::string& error) {
