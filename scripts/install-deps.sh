@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   libgtk-3-dev
   libx11-dev xvfb xauth xfonts-base xdotool imagemagick x11-utils
+  dpkg-dev file desktop-file-utils appstream groff-base
 )
 
 missing=()
