@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Full screen in the real game on Xvfb (1280 × 1024, no window manager): F11 and
+# Full screen in the real game on Xvfb (1280 × 1024) under openbox, since full screen
+# is the window manager's to give (a display without one has no such state): F11 and
 # Alt+Enter toggle it, the views keep their shapes centred on a dark background, the
 # window comes back to its old size and place, and the choice is remembered across
 # runs in kepernyo.dat (a bad file means the window).
@@ -8,6 +9,12 @@ set -euo pipefail
 vamo=$(readlink -f "$1") game=$(readlink -f "$2") artwork=$(readlink -f "$3")
 
 source "$(dirname "$0")/game_session.sh"
+
+# The window manager, ended with the rest of the session's helpers.
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+spinners+=($!)
+for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
 
 screen() { import -window root "$work/$1.png"; }
 mean() { convert "$1" -crop "$2" +repage -format '%[fx:round(255*mean.r)] %[fx:round(255*mean.g)] %[fx:round(255*mean.b)]' info:; }
@@ -32,6 +39,13 @@ await_screen() {
   fail "$1: mean colour $got, expected $3 (±$4)"
 }
 geometry() { xwininfo -id "$win" | awk '/Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print w "x" h "+" x "+" y}'; }
+size() { geometry | cut -d+ -f1; }
+await_size() {  # NAME WxH
+  for _ in $(seq 50); do [ "$(size)" = "$2" ] && return 0; sleep 0.1; done
+  fail "$1: window of $(size), expected $2"
+}
+# The windowed panel's place on the screen: right of the 600 × 600 game screen.
+windowed_panel() { local g; g=$(geometry); echo "150x600+$(( $(cut -d+ -f2 <<<"$g") + 600 ))+$(cut -d+ -f3 <<<"$g")"; }
 await_geometry() {  # NAME WxH+X+Y
   for _ in $(seq 50); do [ "$(geometry)" = "$2" ] && return 0; sleep 0.1; done
   fail "$1: window at $(geometry), expected $2"
@@ -55,7 +69,7 @@ check_full_screen() {
 }
 
 start_game run
-await_geometry "window at start" "750x600+160+49"
+await_size "window at start" 750x600
 place=$(geometry)
 
 xdotool key --window "$win" F11
@@ -65,11 +79,14 @@ check_full_screen f11
 # Alt+Enter goes back to the window where it was; the game does not see the Enter.
 xdotool key --window "$win" alt+Return
 await_geometry "back in the window" "$place"
-await_screen "windowed panel" 150x600+760+49 "$panel" 10
+await_screen "windowed panel" "$(windowed_panel)" "$panel" 10
 [ "$(choice)" = 0 ] || fail "kepernyo.dat after Alt+Enter: $(choice)"
-# The windowed rules still hold: a resize keeps 5 : 4.
+# The windowed rules still hold: a resize keeps 5 : 4 (here the window manager
+# already follows the window's aspect hints).
 xdotool windowsize "$win" 700 700
-await_geometry "resized window" "875x700+160+49"
+five_to_four() { IFS=x read -r w h <<<"$(size)"; [ "$h" != 600 ] && [ $((w * 4 - h * 5)) -ge -2 ] && [ $((w * 4 - h * 5)) -le 2 ]; }
+for _ in $(seq 50); do five_to_four && break; sleep 0.1; done
+five_to_four || fail "resized window of $(size) is not 5 : 4"
 
 # Full screen is remembered for the next run.
 xdotool key --window "$win" alt+Return
@@ -80,14 +97,17 @@ wait_game || fail "exit status $?"
 start_game run
 check_full_screen remembered
 xdotool key --window "$win" F11
-await_screen "window after a remembered full screen" 150x600+760+49 "$panel" 10
+await_size "window after a remembered full screen" 750x600
+await_screen "window after a remembered full screen" "$(windowed_panel)" "$panel" 10
 xdotool key --window "$win" Escape
 wait_game || fail "exit status $?"
 
 # A file that is not ours means the window, and the game runs.
 printf 'full screen please\r\n' >"$work/run/kepernyo.dat"
 start_game run
-await_geometry "bad kepernyo.dat" "750x600+160+49"
+await_size "bad kepernyo.dat" 750x600
+sleep 0.5
+await_size "still the window with a bad kepernyo.dat" 750x600
 xdotool key --window "$win" Escape
 wait_game || fail "exit status $? with a bad kepernyo.dat"
 echo "ok: full screen"

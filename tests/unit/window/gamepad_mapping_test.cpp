@@ -4,6 +4,7 @@
 
 #include "app/window/gamepad_mapping.h"
 #include "input/key_codes.h"
+#include "unit/window/pad_action_print.h"
 
 namespace {
 using TKind = TPadAction::TKind;

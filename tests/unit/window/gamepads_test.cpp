@@ -6,6 +6,7 @@
 
 #include "app/window/gamepads.h"
 #include "input/key_codes.h"
+#include "unit/window/pad_action_print.h"
 
 namespace {
 using TKind = TPadAction::TKind;
@@ -60,6 +61,7 @@ TEST_F(GamepadsTest, APluggedControllerPlaysAndUnpluggingLetsGo) {
   SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_PRESSED);
   Pump();
   SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_RELEASED);
+  Pump();
   SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, 30000);
   Pump();
   const std::vector<TPadAction> played = Take();
