@@ -115,7 +115,7 @@ Bitmap32 MakeAppIcon(int size) {
     return drop(px - d, py) && drop(px + d, py) && drop(px, py - d) && drop(px, py + d);
   }, 6);
   const Mask highlight = ShapeMask(size, size, [k](double px, double py) {
-    return std::hypot((px / k) - 12, (py / k) - 17.5) <= 2.4;
+    return std::hypot(((px / k) - 13.2) / 0.8, (py / k) - 9.5) <= 2.0;  // above the "V"
   }, 6);
   const TextArt v = FitTextArt(Fonts().Title, "V", int(16 * k), int(14 * k), 0, int(40 * k));
 
