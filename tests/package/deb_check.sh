@@ -43,9 +43,13 @@ dpkg --root="$root" --log=/dev/null --install "$deb" >"$work/install.log" 2>&1 |
   { cat "$work/install.log" >&2; fail "dpkg could not install the package"; }
 dpkg --root="$root" --status vamo | grep -qx 'Status: install ok installed' || fail "not installed"
 
-# The installed programs run from where the package put them.
+# The installed programs run from where the package put them; asking the launcher for
+# the version makes no game folder.
+export XDG_DATA_HOME=$work/data
 [ "$("$root/usr/bin/vamo" --version | head -1)" = "vamo $(dpkg-deb --field "$deb" Version)" ] ||
   fail "installed vamo --version: $("$root/usr/bin/vamo" --version 2>&1)"
+"$root/usr/bin/vamo" --help | grep -q '^Usage: vamo ' || fail "installed vamo --help"
+[ ! -e "$XDG_DATA_HOME/vamo" ] || fail "--version made a game folder"
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$root/usr/bin/vamo-levels" check "$root/usr/share/vamo/game" \
   >"$work/levels.log" 2>&1 || { cat "$work/levels.log" >&2; fail "the installed game data does not check"; }
 desktop-file-validate "$root/usr/share/applications/vamo.desktop" || fail "installed desktop entry"
