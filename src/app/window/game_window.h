@@ -21,6 +21,8 @@
 
 class SessionRecorder;
 class SessionPlayer;
+struct TPadAction;
+struct TPadContext;
 
 // Another toolkit's pending events (the settings dialog's), handled once in every
 // event step of the window, after the window's own events.
@@ -80,8 +82,8 @@ class MainWindow {
   // A key as the key handlers take it, from the keyboard or a gamepad.
   void DeliverKey(bool down, uint16_t key);
   // Gamepads (game_window_gamepad.cpp): their actions reach the same handlers.
-  struct TPadContext PadContext() const;
-  void HandlePadAction(const struct TPadAction& action);
+  TPadContext PadContext() const;
+  void HandlePadAction(const TPadAction& action);
   void SetFullScreen(bool on, bool remember);
   void RestoreRememberedFullScreen();
 
