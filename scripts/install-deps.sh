@@ -7,7 +7,8 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   libgtk-3-dev
-  libx11-dev xvfb xauth xfonts-base xdotool imagemagick x11-utils
+  libx11-dev xvfb xauth xfonts-base xdotool imagemagick x11-utils openbox
+  dpkg-dev file desktop-file-utils appstream groff-base
 )
 
 missing=()

@@ -4,9 +4,10 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/core/startup.h"
 #include "app/core/window_hooks.h"
 #include "app/session/session_player.h"
@@ -27,30 +28,12 @@ int Fail(const std::string& text) {
   return 1;
 }
 
-// ---- Recorded sessions: the command line, the recorder and the player ----
-
-constexpr const char* Usage =
-    "usage: vamo                 play\n"
-    "       vamo --record FILE   play and record the session into FILE (and FILE.json)\n"
-    "       vamo --play FILE     watch a recorded session (Esc ends it)\n";
-
-struct CommandLine {
-  std::string recordFile;
-  std::string playFile;
-};
-
-bool ParseCommandLine(int argc, char* argv[], CommandLine& line) {
-  if (argc == 1) return true;
-  if (argc != 3 || argv[2][0] == '\0') return false;
-  if (std::strcmp(argv[1], "--record") == 0) {
-    line.recordFile = argv[2];
-  } else if (std::strcmp(argv[1], "--play") == 0) {
-    line.playFile = argv[2];
-  } else {
-    return false;
-  }
-  return true;
+// --help and --version answer on stdout; a full disk or closed pipe is a failure.
+int PrintAndExit(const std::string& text) {
+  return std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0 ? 1 : 0;
 }
+
+// ---- Recorded sessions: the clock ----
 
 // The game's millisecond counter starts where an uptime counter would be.
 uint32_t UptimeTick(MonotonicClock& clock) { return uint32_t(clock.Micros() / 1000); }
@@ -58,10 +41,12 @@ uint32_t UptimeTick(MonotonicClock& clock) { return uint32_t(clock.Micros() / 10
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  CommandLine line;
-  if (!ParseCommandLine(argc, argv, line)) {
-    std::fputs(Usage, stderr);
-    return 2;
+  const TCommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  switch (line.Action) {
+    case TCommandLine::TAction::Help: return PrintAndExit(UsageText());
+    case TCommandLine::TAction::Version: return PrintAndExit(VersionText());
+    case TCommandLine::TAction::Error: std::fputs(CommandLineErrorText(line.Error).c_str(), stderr); return 2;
+    case TCommandLine::TAction::Play: break;
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
     return Fail(std::string("Cannot start SDL: ") + SDL_GetError());
@@ -72,8 +57,8 @@ int main(int argc, char* argv[]) {
     SteadyMonotonicClock realTime;
     SessionPlayer player;
     SessionRecorder recorder;
-    const bool playing = !line.playFile.empty(), recording = !line.recordFile.empty();
-    if (playing && !player.Load(line.playFile, error)) {
+    const bool playing = !line.PlayFile.empty(), recording = !line.RecordFile.empty();
+    if (playing && !player.Load(line.PlayFile, error)) {
       status = Fail(error);
       error.clear();
     }
@@ -102,7 +87,7 @@ int main(int argc, char* argv[]) {
         // ---- Recorded sessions: start and end ----
         if (playing) window.SetPlayer(&player);
         window.Show();
-        if (recording && !recorder.Start(line.recordFile, clock, error)) {
+        if (recording && !recorder.Start(line.RecordFile, clock, error)) {
           status = Fail(error);
         } else {
           if (recording) {

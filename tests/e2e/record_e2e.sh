@@ -68,10 +68,11 @@ replay_matches() {
 }
 
 idle() {
-  # An argument the game does not know: the usage, no window.
+  # An argument the game does not know: a pointer to --help, no window.
   local status=0
   "$vamo" --replay x >/dev/null 2>"$work/usage.err" || status=$?
-  [ "$status" = 2 ] && grep -q -- '--record FILE' "$work/usage.err" || fail "unknown argument: status $status"
+  [ "$status" = 2 ] && grep -qx -- "Try 'vamo --help' for more information." "$work/usage.err" ||
+    fail "unknown argument: status $status"
 
   record rec
   grep -q ' down ' "$work/rec.txt" && grep -q ' move ' "$work/rec.txt" && grep -q ' click' "$work/rec.txt" ||

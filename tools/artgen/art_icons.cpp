@@ -1,4 +1,4 @@
-// The digger icon of the panel and the 16-colour window icon.
+// The digger icon of the panel, the 16-colour window icon and the desktop icons.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -94,5 +94,35 @@ Bitmap32 MakeWindowIcon() {
       }
       b.At(x, y) = ToArgb(palette[best]);
     }
+  return b;
+}
+
+Bitmap32 MakeAppIcon(int size) {
+  // The window icon's drop, drawn again at the desktop's icon size in full colour and
+  // with smooth edges: the same belly, point, highlight and "V", scaled from 32 units.
+  const double k = size / 32.0;
+  auto drop = [k](double px, double py) {
+    const double x = px / k, y = py / k;
+    const double r = 10.5, cy = 20.5;
+    if (y >= cy) return std::hypot(x - 16, y - cy) <= r;
+    const double t = (cy - y) / (cy - 1.5);
+    return t <= 1 && std::abs(x - 16) <= r * std::sqrt(std::max(0.0, 1 - t)) * (1 - 0.25 * t);
+  };
+  const Mask shape = ShapeMask(size, size, drop, 6);
+  // A darker rim: the shape minus itself shrunk by about one unit.
+  const Mask inner = ShapeMask(size, size, [&](double px, double py) {
+    const double d = k;  // one unit inwards in every direction
+    return drop(px - d, py) && drop(px + d, py) && drop(px, py - d) && drop(px, py + d);
+  }, 6);
+  const Mask highlight = ShapeMask(size, size, [k](double px, double py) {
+    return std::hypot(((px / k) - 13.2) / 0.8, (py / k) - 9.5) <= 2.0;  // above the "V"
+  }, 6);
+  const TextArt v = FitTextArt(Fonts().Title, "V", int(16 * k), int(14 * k), 0, int(40 * k));
+
+  Bitmap32 b = NewImage(size, size);
+  Paint(b, shape, 0, 0, Rgb{0, 0, 128});
+  Paint(b, inner, 0, 0, [size](int, int y) { return Mix(Rgb{60, 150, 255}, Rgb{0, 40, 220}, double(y) / size); });
+  Paint(b, highlight, 0, 0, Rgb{150, 240, 255}, 0.9);
+  Paint(b, v.Fill, size / 2 - v.Fill.W / 2, int(15 * k), Rgb{255, 255, 255});
   return b;
 }

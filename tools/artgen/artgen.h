@@ -36,5 +36,7 @@ inline constexpr int StampVisibleDifference = 24;
 void RemoveInvisibleLedges(Bitmap32& stamp, int visibleDifference = StampVisibleDifference);
 
 Bitmap32 MakeWindowIcon();
+// The window icon's drop at a desktop icon size (32, 64, 128, 256), in full colour.
+Bitmap32 MakeAppIcon(int size);
 
 Bitmap32 NewImage(int w, int h, uint32_t fill = 0);

@@ -11,6 +11,8 @@
 #include "app/session/session_player.h"
 #include "app/session/session_recorder.h"
 #include "app/uvamo.h"
+#include "app/window/fullscreen_layout.h"
+#include "app/window/gamepads.h"
 #include "app/window/key_mapping.h"
 #include "app/window/x11_size_hints.h"
 #include "input/input_handlers.h"
@@ -88,6 +90,7 @@ MainWindow::MainWindow(FrameStepTickSource& clock)
 
 MainWindow::~MainWindow() {
   RemoveHooks();
+  pads_.reset();
   views_.reset();
   if (arrow_ != nullptr) SDL_FreeCursor(arrow_);
   if (hand_ != nullptr) SDL_FreeCursor(hand_);
@@ -128,6 +131,9 @@ bool MainWindow::Create(std::string& error) {
   // Typed text is not used: keys arrive as key events only.
   SDL_StopTextInput();
 
+  // Without controller support the game simply has no gamepads.
+  pads_ = std::make_unique<Gamepads>();
+  pads_->Start();
   clock_ = std::make_unique<WindowTickSource>(frameClock_, [this] { PresentPendingFrame(); });
   InstallHooks();
   UpdateRenderScale();
@@ -204,6 +210,7 @@ void MainWindow::Show() {
   // The size change of the window's creation: laid out at once, not a second later by
   // the timers, so the player never sees the window jump.
   FormResize(false);
+  RestoreRememberedFullScreen();
   RenderNow();
 }
 
@@ -316,20 +323,9 @@ void MainWindow::HandleEvent(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (event.key.windowID != ourWindow) return;
-      const uint16_t key = VirtualKeyOf(event.key.keysym.sym, event.key.keysym.scancode);
-      if (key == 0) return;
-      if (player_ != nullptr) {
-        if (event.type == SDL_KEYDOWN && SessionPlayer::EndsPlayback(key)) EndPlayback();
-        return;
-      }
+      if (HandleFullScreenKey(event.key)) return;
       // A held key's repeats are presses like the first.
-      if (event.type == SDL_KEYDOWN) {
-        if (recorder_ != nullptr) recorder_->KeyDown(key);
-        FormKeyDown(key);
-      } else {
-        if (recorder_ != nullptr) recorder_->KeyUp(key);
-        FormKeyUp(key);
-      }
+      DeliverKey(event.type == SDL_KEYDOWN, VirtualKeyOf(event.key.keysym.sym, event.key.keysym.scancode));
       return;
     }
     case SDL_MOUSEMOTION: {
@@ -355,7 +351,23 @@ void MainWindow::HandleEvent(const SDL_Event& event) {
       return;
     }
     default:
+      if (pads_ != nullptr) pads_->HandleEvent(event, PadContext(), [this](const TPadAction& a) { HandlePadAction(a); });
       return;
+  }
+}
+
+void MainWindow::DeliverKey(bool down, uint16_t key) {
+  if (key == 0) return;
+  if (player_ != nullptr) {
+    if (down && SessionPlayer::EndsPlayback(key)) EndPlayback();
+    return;
+  }
+  if (down) {
+    if (recorder_ != nullptr) recorder_->KeyDown(key);
+    FormKeyDown(key);
+  } else {
+    if (recorder_ != nullptr) recorder_->KeyUp(key);
+    FormKeyUp(key);
   }
 }
 
@@ -429,7 +441,7 @@ void MainWindow::FormResize(bool periodic) {
 }
 
 void MainWindow::ApplyLayout(TWindowSize client) {
-  const TViewLayout layout = LayoutViews(client);
+  const TViewLayout layout = fullScreen_ ? FullScreenLayout(client) : LayoutViews(client);
   const bool changed = !(layout == layout_);
   layout_ = layout;
   if (!changed) return;

@@ -21,6 +21,8 @@
 
 class SessionRecorder;
 class SessionPlayer;
+struct TPadAction;
+struct TPadContext;
 
 // Another toolkit's pending events (the settings dialog's), handled once in every
 // event step of the window, after the window's own events.
@@ -74,6 +76,16 @@ class MainWindow {
   void SizeForGameScreen(int32_t width, int32_t height);
   void InstallHooks();
   void RemoveHooks();
+  // Full screen (game_window_fullscreen.cpp): F11 and Alt+Enter toggle it; the choice
+  // is remembered for the next run.
+  bool HandleFullScreenKey(const SDL_KeyboardEvent& event);
+  // A key as the key handlers take it, from the keyboard or a gamepad.
+  void DeliverKey(bool down, uint16_t key);
+  // Gamepads (game_window_gamepad.cpp): their actions reach the same handlers.
+  TPadContext PadContext() const;
+  void HandlePadAction(const TPadAction& action);
+  void SetFullScreen(bool on, bool remember);
+  void RestoreRememberedFullScreen();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -82,6 +94,7 @@ class MainWindow {
   SDL_Cursor* hand_ = nullptr;
   FrameStepTickSource& frameClock_;
   std::unique_ptr<class WindowTickSource> clock_;
+  std::unique_ptr<class Gamepads> pads_;
   WindowTimers timers_;
   SessionRecorder* recorder_ = nullptr;
   SessionPlayer* player_ = nullptr;
@@ -102,4 +115,6 @@ class MainWindow {
   bool framePending_ = false;
   bool closing_ = false;
   bool terminated_ = false;
+  bool fullScreen_ = false;
+  SDL_Rect windowedPlace_{};  // the window's place and size before full screen
 };

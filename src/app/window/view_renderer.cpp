@@ -162,7 +162,8 @@ void ViewRenderer::DrawGameScreen(const TViewLayout& layout) {
 }
 
 void ViewRenderer::FillBackground(const TViewLayout& layout) {
-  SDL_SetRenderDrawColor(renderer_, ButtonFaceGrey.r, ButtonFaceGrey.g, ButtonFaceGrey.b, 255);
+  const SDL_Color& background = BackgroundOf(layout);
+  SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
   int width = 0, height = 0;
   float scaleX = 1, scaleY = 1;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -174,6 +175,15 @@ void ViewRenderer::FillBackground(const TViewLayout& layout) {
   const int32_t viewsBottom = std::max(layout.Kep.Top + layout.Kep.Height, layout.Kep2.Top + layout.Kep2.Height);
   // Only where no view lies: the views are opaque and drawn whole at every repaint,
   // and clearing the whole area first would cost a software renderer a full fill.
+  // Full screen centres the views: the margins left of and above them too.
+  if (layout.Kep.Left > 0) {
+    const SDL_Rect left{0, 0, layout.Kep.Left, height};
+    SDL_RenderFillRect(renderer_, &left);
+  }
+  if (layout.Kep.Top > 0) {
+    const SDL_Rect above{0, 0, width, layout.Kep.Top};
+    SDL_RenderFillRect(renderer_, &above);
+  }
   if (viewsRight < width) {
     const SDL_Rect right{viewsRight, 0, width - viewsRight, height};
     SDL_RenderFillRect(renderer_, &right);
@@ -217,7 +227,8 @@ void ViewRenderer::DrawPanel(const TViewLayout& layout) {
   const bool changed = panelChanged_;
   panelChanged_ = false;
   if (!DrawOpaque(panel_, panelScaled_, PanelBitmap, kep2, changed)) {
-    SDL_SetRenderDrawColor(renderer_, ButtonFaceGrey.r, ButtonFaceGrey.g, ButtonFaceGrey.b, 255);
+    const SDL_Color& background = BackgroundOf(layout);
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
     SDL_RenderFillRect(renderer_, &kep2);
   }
 }

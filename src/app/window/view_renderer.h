@@ -15,6 +15,11 @@
 
 // The light button-face grey of the window's background, where no view lies.
 inline constexpr SDL_Color ButtonFaceGrey{240, 240, 240, 255};
+// Around the views in full screen: dark, so the eye stays on the game.
+inline constexpr SDL_Color FullScreenDark{16, 16, 20, 255};
+inline const SDL_Color& BackgroundOf(const TViewLayout& layout) {
+  return layout.FullScreen ? FullScreenDark : ButtonFaceGrey;
+}
 
 class ViewRenderer {
  public:

@@ -33,6 +33,7 @@ TWindowSize AllowedSize(TWindowSize requested);
 struct TViewLayout {
   TViewRect Kep;
   TViewRect Kep2;
+  bool FullScreen = false;  // the window covers the screen: a dark background around the views
   friend bool operator==(const TViewLayout&, const TViewLayout&) = default;
 };
 TViewLayout LayoutViews(TWindowSize client);

@@ -1,0 +1,23 @@
+// The game's command line, read the GNU way: --help and --version answer on stdout
+// and end the program; a wrong option is told on stderr with a pointer to --help.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct TCommandLine {
+  enum class TAction { Play, Help, Version, Error };
+  TAction Action = TAction::Play;
+  std::string RecordFile;  // --record FILE
+  std::string PlayFile;    // --play FILE
+  std::string Error;       // what was wrong, for Action Error (no program name, no newline)
+};
+
+// args: the arguments after the program name.
+TCommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// The --help text, the --version text and the lines for a wrong command line, each
+// ending in a newline.
+std::string UsageText();
+std::string VersionText();
+std::string CommandLineErrorText(const std::string& error);
