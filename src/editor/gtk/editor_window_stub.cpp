@@ -1,0 +1,2 @@
+#include "editor/companion_programs.h"
+int RunEditorWindow(int, char**, const CompanionPrograms&) { return 1; }
