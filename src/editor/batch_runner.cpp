@@ -182,7 +182,8 @@ class Batch {
   bool Paint(const std::string& a, const std::vector<std::string>& w, std::string& error) {
     std::vector<int32_t> n;
     const bool filled = w.back() == "filled";
-    if (!Numbers(w, 1, n) && !(filled && Numbers(std::vector<std::string>(w.begin(), w.end() - 1), 1, n)))
+    const std::vector<std::string> numbers(w.begin(), filled ? w.end() - 1 : w.end());
+    if (!Numbers(numbers, 1, n))
       return Fail(a + ": the arguments are pixel positions", error);
     const auto count = [&](size_t wanted) { return n.size() == wanted || Fail(a + " needs " + std::to_string(wanted) + " numbers", error); };
     const size_t k = s_.selected;

@@ -22,6 +22,10 @@ constexpr const char* DefaultPattern = "level%.2d.bmp";
 constexpr const char* PictureFolder = "pictures";
 constexpr const char* SolutionFolder = "solutions";
 constexpr uint64_t MaxSolutionSize = uint64_t{4} << 20;
+// The game will not start without its settings file; a new folder gets the shipped
+// game's settings (sound on, volume 50, smooth field, sharp panel, panel rate 11).
+constexpr const char* SettingsFile = "beallit.dat";
+constexpr const char* ShippedSettings = "1\r\n50\r\n1\r\n0\r\n11\r\n";
 
 bool EndsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -246,7 +250,8 @@ bool EditorPack::Export(const std::string& folder, const CompanionPrograms& prog
     error = "vamo-levels pack wrote no game folder:\n" + run.Output;
     return false;
   }
-  return true;
+  const std::string settings = JoinPath(folder, SettingsFile);
+  return fs::exists(settings, ec) || WriteFileThroughTemporary(settings, ShippedSettings, error);
 }
 
 bool EditorPack::Check(const CompanionPrograms& programs, std::vector<PackProblem>& problems, std::string& error) {
