@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/core/startup.h"
+#include "app/game_start_options.h"
 #include "app/core/window_hooks.h"
 #include "app/session/session_player.h"
 #include "app/session/session_recorder.h"
@@ -32,7 +33,8 @@ int Fail(const std::string& text) {
 constexpr const char* Usage =
     "usage: vamo                 play\n"
     "       vamo --record FILE   play and record the session into FILE (and FILE.json)\n"
-    "       vamo --play FILE     watch a recorded session (Esc ends it)\n";
+    "       vamo --play FILE     watch a recorded session (Esc ends it)\n"
+    "       vamo --game-dir DIR --level N [--record FILE]   play level N of the game folder DIR\n";
 
 struct CommandLine {
   std::string recordFile;
@@ -59,6 +61,14 @@ uint32_t UptimeTick(MonotonicClock& clock) { return uint32_t(clock.Micros() / 10
 
 int main(int argc, char* argv[]) {
   CommandLine line;
+  GameStartOptions start;
+  std::string startError;
+  if (!TakeGameStartOptions(argc, argv, start, startError)) {
+    std::fprintf(stderr, "vamo: %s\n", startError.c_str());
+    std::fputs(Usage, stderr);
+    return 2;
+  }
+  if (!EnterGameFolder(start, startError)) return Fail(startError);
   if (!ParseCommandLine(argc, argv, line)) {
     std::fputs(Usage, stderr);
     return 2;
@@ -101,6 +111,7 @@ int main(int argc, char* argv[]) {
         }
         // ---- Recorded sessions: start and end ----
         if (playing) window.SetPlayer(&player);
+        window.SetAfterStartUp([&start] { StartChosenLevel(start); });
         window.Show();
         if (recording && !recorder.Start(line.recordFile, clock, error)) {
           status = Fail(error);
