@@ -1,2 +1,0 @@
-#include "editor/companion_programs.h"
-int RunEditorWindow(int, char**, const CompanionPrograms&) { return 1; }
