@@ -159,9 +159,9 @@ gboolean OnMotion(GtkWidget* widget, GdkEventMotion* event, gpointer data) {
   auto& v = *static_cast<EditorView*>(data);
   int32_t x, y;
   FieldPoint(v, event->x, event->y, x, y);
+  if (v.dragging && (v.tool == PaintTool::Pencil || v.tool == PaintTool::Eraser)) PaintAt(v, x, y, false);
   ShowStatus(v, x, y);
   if (!v.dragging) return FALSE;
-  if (v.tool == PaintTool::Pencil || v.tool == PaintTool::Eraser) PaintAt(v, x, y, false);
   v.lastX = x;
   v.lastY = y;
   gtk_widget_queue_draw(widget);

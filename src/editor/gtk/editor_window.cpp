@@ -453,7 +453,7 @@ GtkWidget* BuildPaintColumn(EditorView& v) {
                        gtk_label_set_text(GTK_LABEL(view.colourLabel), text.c_str());
                      }),
                      &v);
-    gtk_grid_attach(GTK_GRID(palette), b, k % 2, k / 2, 1, 1);
+    gtk_grid_attach(GTK_GRID(palette), b, k % 3, k / 3, 1, 1);
     ++k;
   }
   gtk_box_pack_start(GTK_BOX(box), palette, FALSE, FALSE, 0);
@@ -529,7 +529,7 @@ GtkWidget* BuildResults(EditorView& v) {
   gtk_box_pack_start(GTK_BOX(box), gtk_label_new("Problems (click one to see it)"), FALSE, FALSE, 0);
   v.checkList = gtk_list_box_new();
   GtkWidget* scroll = gtk_scrolled_window_new(nullptr, nullptr);
-  gtk_widget_set_size_request(scroll, -1, 110);
+  gtk_widget_set_size_request(scroll, -1, 80);
   gtk_container_add(GTK_CONTAINER(scroll), v.checkList);
   gtk_box_pack_start(GTK_BOX(box), scroll, TRUE, TRUE, 0);
   return box;
@@ -631,7 +631,7 @@ void OpenPath(EditorView& view, const std::string& path) {
 
 void BuildEditorWindow(EditorView& v) {
   v.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-  gtk_window_set_default_size(GTK_WINDOW(v.window), 1360, 900);
+  gtk_window_set_default_size(GTK_WINDOW(v.window), 1480, 1000);
   g_signal_connect(v.window, "delete-event", G_CALLBACK(OnDeleteEvent), &v);
   g_signal_connect(v.window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
   GtkAccelGroup* accel = gtk_accel_group_new();
