@@ -6,6 +6,7 @@
 #include <gtk/gtk.h>
 
 #include <array>
+#include <map>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -26,6 +27,7 @@ struct EditorView {
   GtkListStore* levelStore = nullptr;
   std::vector<int32_t> levelIds;  // one per level, to follow drags in the list
   int32_t nextId = 1;
+  std::map<int32_t, std::string> proofNotes;  // by level id: the last proof's outcome
   GtkWidget* canvas = nullptr;
   GtkWidget* status = nullptr;
   GtkWidget* colourLabel = nullptr;

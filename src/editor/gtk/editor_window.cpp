@@ -39,7 +39,8 @@ GdkPixbuf* PixbufOf(const Bitmap32& p) {
 std::string RowText(const EditorView& v, size_t k) {
   const EditorLevel& l = v.pack.Level(k);
   return std::to_string(k + 1) + ". " + LevelCode(l) + "\nstage " + std::to_string(l.Props.StageNumber) + ", level " +
-         std::to_string(l.Props.LevelNumber) + (l.Solution.empty() ? "\nno solution" : "\nhas a solution");
+         std::to_string(l.Props.LevelNumber) + (l.Solution.empty() ? "\nno solution" : "\nhas a solution") +
+         (k < v.levelIds.size() && v.proofNotes.count(v.levelIds[k]) ? "\n" + v.proofNotes.at(v.levelIds[k]) : "");
 }
 
 std::string ChooseFile(EditorView& v, GtkFileChooserAction action, const char* title, const char* accept);
@@ -519,6 +520,7 @@ GtkWidget* BuildProperties(EditorView& v) {
 
 GtkWidget* BuildResults(EditorView& v) {
   GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 2);
+  gtk_container_set_border_width(GTK_CONTAINER(box), 6);
   v.progress = gtk_progress_bar_new();
   gtk_box_pack_start(GTK_BOX(box), v.progress, FALSE, FALSE, 0);
   v.proofLabel = gtk_label_new("Not proven yet.");
@@ -657,6 +659,7 @@ void BuildEditorWindow(EditorView& v) {
   gtk_box_pack_start(GTK_BOX(outer), BuildResults(v), FALSE, FALSE, 0);
   v.status = gtk_label_new("");
   gtk_label_set_xalign(GTK_LABEL(v.status), 0);
+  gtk_widget_set_margin_start(v.status, 6);
   gtk_box_pack_start(GTK_BOX(outer), v.status, FALSE, FALSE, 2);
   gtk_container_add(GTK_CONTAINER(v.window), outer);
 }

@@ -1,6 +1,7 @@
 // Check, Play and Prove: the pack is exported to a temporary game folder and the
 // game's own programs run on it. Play and Prove run in the background; what they find
 // comes back to the window through the GTK main loop.
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -214,6 +215,14 @@ void RunProve(EditorView& v) {
         });
     OnMainLoop([view, result, temp, code] {
       view->busy = false;
+      const size_t k = LevelWithCode(*view, code);
+      if (k < view->pack.LevelCount()) {
+        view->proofNotes[view->levelIds[k]] =
+            result.Proven() ? "proven, won in " + std::to_string(std::max(result.Seeds[0].Frames, result.Seeds[1].Frames)) +
+                                  " frames"
+                            : "NOT proven";
+        RefreshThumbnail(*view, k);
+      }
       gtk_progress_bar_set_text(GTK_PROGRESS_BAR(view->progress), result.Proven() ? "proven" : "not proven");
       const std::string text = "Level " + code + ": " + (result.Proven() ? "proven." : "NOT proven.") + "\n" +
                                result.Summary();
