@@ -647,14 +647,20 @@ void BuildEditorWindow(EditorView& v) {
   GtkWidget* canvasScroll = gtk_scrolled_window_new(nullptr, nullptr);
   gtk_container_add(GTK_CONTAINER(canvasScroll), BuildCanvas(v));
   gtk_box_pack_start(GTK_BOX(middle), canvasScroll, TRUE, TRUE, 0);
-  GtkWidget* side = gtk_box_new(GTK_ORIENTATION_VERTICAL, 6);
-  gtk_box_pack_start(GTK_BOX(side), BuildPaintColumn(v), FALSE, FALSE, 0);
-  gtk_box_pack_start(GTK_BOX(side), BuildProperties(v), FALSE, FALSE, 0);
-  GtkWidget* sideScroll = gtk_scrolled_window_new(nullptr, nullptr);
-  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(sideScroll), GTK_POLICY_NEVER, GTK_POLICY_AUTOMATIC);
-  gtk_container_add(GTK_CONTAINER(sideScroll), side);
-  gtk_widget_set_size_request(sideScroll, 360, -1);
-  gtk_box_pack_start(GTK_BOX(middle), sideScroll, FALSE, FALSE, 0);
+  // Painting and the level's properties each on their own page, so that both fit
+  // beside the field without scrolling.
+  GtkWidget* side = gtk_notebook_new();
+  const auto page = [&](GtkWidget* content, const char* title) {
+    GtkWidget* scroll = gtk_scrolled_window_new(nullptr, nullptr);
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroll), GTK_POLICY_NEVER, GTK_POLICY_AUTOMATIC);
+    gtk_container_set_border_width(GTK_CONTAINER(content), 4);
+    gtk_container_add(GTK_CONTAINER(scroll), content);
+    gtk_notebook_append_page(GTK_NOTEBOOK(side), scroll, gtk_label_new_with_mnemonic(title));
+  };
+  page(BuildPaintColumn(v), "Pa_int");
+  page(BuildProperties(v), "_Level");
+  gtk_widget_set_size_request(side, 380, -1);
+  gtk_box_pack_start(GTK_BOX(middle), side, FALSE, FALSE, 0);
   gtk_box_pack_start(GTK_BOX(outer), middle, TRUE, TRUE, 0);
   gtk_box_pack_start(GTK_BOX(outer), BuildResults(v), FALSE, FALSE, 0);
   v.status = gtk_label_new("");
