@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <charconv>
 #include <optional>
 
 namespace {
@@ -8,7 +9,9 @@ struct TFileOption {
   const char* Name;
   std::string TCommandLine::*File;
 };
-constexpr TFileOption FileOptions[] = {{"--record", &TCommandLine::RecordFile}, {"--play", &TCommandLine::PlayFile}};
+constexpr TFileOption FileOptions[] = {{"--record", &TCommandLine::RecordFile},
+                                       {"--play", &TCommandLine::PlayFile},
+                                       {"--game-dir", &TCommandLine::GameDir}};
 
 TCommandLine Fail(std::string error) {
   TCommandLine line;
@@ -42,6 +45,24 @@ std::optional<std::string> TakeFileOption(const std::vector<std::string>& args, 
   }
   return std::nullopt;
 }
+// Reads "--level N" or "--level=N" at args[i]: a catalogue entry, 0 or more.
+std::optional<std::string> TakeLevelOption(const std::vector<std::string>& args, size_t& i, TCommandLine& line) {
+  std::string value;
+  if (args[i] == "--level") {
+    if (i + 1 >= args.size()) return "option '--level' requires an argument";
+    value = args[++i];
+  } else {
+    value = args[i].substr(std::string("--level=").size());
+  }
+  if (line.Level >= 0) return "option '--level' given twice";
+  const char* end = value.data() + value.size();
+  const auto [stop, ec] = std::from_chars(value.data(), end, line.Level);
+  if (value.empty() || ec != std::errc() || stop != end || line.Level < 0) {
+    line.Level = -1;
+    return "option '--level' needs a level number, not '" + value.substr(0, 200) + "'";
+  }
+  return std::nullopt;
+}
 }  // namespace
 
 TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -52,6 +73,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     bool matched = false;
     if (const auto error = TakeFileOption(args, i, line, matched)) return Fail(*error);
     if (matched) continue;
+    if (arg == "--level" || arg.rfind("--level=", 0) == 0) {
+      if (const auto error = TakeLevelOption(args, i, line)) return Fail(*error);
+      continue;
+    }
     if (arg == "--help" || arg == "-h") {
       help = true;
     } else if (arg == "--version" || arg == "-V") {
@@ -68,6 +93,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   if (help) line.Action = TCommandLine::TAction::Help;
   else if (version) line.Action = TCommandLine::TAction::Version;
   else if (!line.RecordFile.empty() && !line.PlayFile.empty()) return Fail("--record and --play cannot be used together");
+  else if (!line.PlayFile.empty() && (!line.GameDir.empty() || line.Level >= 0))
+    return Fail("--play replays a recording as it was made; it takes no --game-dir or --level");
   return line;
 }
 
@@ -78,6 +105,9 @@ std::string UsageText() {
          "\n"
          "      --record FILE  play and record the session into FILE (and FILE.json)\n"
          "      --play FILE    watch a recorded session (Esc ends it)\n"
+         "      --game-dir DIR play the game folder DIR instead of the current folder\n"
+         "      --level N      start level N of the catalogue at once (with --record, the\n"
+         "                     level editor's Play)\n"
          "  -h, --help         display this help and exit\n"
          "  -V, --version      output version information and exit\n"
          "\n"

@@ -2,6 +2,7 @@
 // and end the program; a wrong option is told on stderr with a pointer to --help.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@ struct TCommandLine {
   TAction Action = TAction::Play;
   std::string RecordFile;  // --record FILE
   std::string PlayFile;    // --play FILE
+  std::string GameDir;     // --game-dir DIR: play this game folder instead of the current one
+  int32_t Level = -1;      // --level N: start catalogue entry N after start-up; -1 for the menu
   std::string Error;       // what was wrong, for Action Error (no program name, no newline)
 };
 

@@ -9,6 +9,7 @@
 
 #include "app/command_line.h"
 #include "app/core/startup.h"
+#include "app/game_start_options.h"
 #include "app/core/window_hooks.h"
 #include "app/session/session_player.h"
 #include "app/session/session_recorder.h"
@@ -48,6 +49,8 @@ int main(int argc, char* argv[]) {
     case TCommandLine::TAction::Error: std::fputs(CommandLineErrorText(line.Error).c_str(), stderr); return 2;
     case TCommandLine::TAction::Play: break;
   }
+  std::string startError;
+  if (!EnterGameFolder(line.GameDir, startError)) return Fail(startError);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
     return Fail(std::string("Cannot start SDL: ") + SDL_GetError());
   int status = 0;
@@ -86,6 +89,7 @@ int main(int argc, char* argv[]) {
         }
         // ---- Recorded sessions: start and end ----
         if (playing) window.SetPlayer(&player);
+        window.SetAfterStartUp([&line] { StartChosenLevel(line.Level); });
         window.Show();
         if (recording && !recorder.Start(line.RecordFile, clock, error)) {
           status = Fail(error);

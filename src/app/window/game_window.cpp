@@ -407,6 +407,7 @@ void MainWindow::Activate() {
   FormActivate();
   // The last step of a completed start-up enables the two timers.
   timers_.AfterActivation(GetTickCount());
+  if (Initialised && afterStartUp_) std::exchange(afterStartUp_, nullptr)();
 }
 
 void MainWindow::Close() {

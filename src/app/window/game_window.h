@@ -53,6 +53,9 @@ class MainWindow {
   // (except Esc and closing the window, which end the playback). The window takes the
   // recording's game screen size.
   void SetPlayer(SessionPlayer* player);
+  // Runs once, right after the first completed start-up (before the loop's first
+  // pass), as vamo-replay starts its --level there.
+  void SetAfterStartUp(std::function<void()> fn) { afterStartUp_ = std::move(fn); }
 
  private:
   void HandleEvent(const SDL_Event& event);
@@ -117,4 +120,5 @@ class MainWindow {
   bool terminated_ = false;
   bool fullScreen_ = false;
   SDL_Rect windowedPlace_{};  // the window's place and size before full screen
+  std::function<void()> afterStartUp_;
 };

@@ -35,6 +35,10 @@ TEST(CommandLineTest, ReadsEveryFormOfTheOptions) {
       {{"--play="}, TAction::Error, "", "", "option '--play' needs a file name"},
       {{"--play", "a", "--play", "b"}, TAction::Error, "", "", "option '--play' given twice"},
       {{"--record", "a", "--play", "b"}, TAction::Error, "", "", "--record and --play cannot be used together"},
+      {{"--level", "x"}, TAction::Error, "", "", "option '--level' needs a level number, not 'x'"},
+      {{"--level=-1"}, TAction::Error, "", "", "option '--level' needs a level number, not '-1'"},
+      {{"--level", "2", "--level", "3"}, TAction::Error, "", "", "option '--level' given twice"},
+      {{"--play", "a", "--level", "2"}, TAction::Error, "", "", "--play replays a recording as it was made; it takes no --game-dir or --level"},
       // The file after --record is a file, even when it looks like an option.
       {{"--record", "--help"}, TAction::Play, "--help", "", ""},
   };
@@ -48,6 +52,15 @@ TEST(CommandLineTest, ReadsEveryFormOfTheOptions) {
   }
 }
 
+TEST(CommandLineTest, ReadsTheGameFolderAndLevel) {
+  const TCommandLine line = ParseCommandLine({"--game-dir", "/tmp/pack", "--level=3", "--record", "run.txt"});
+  EXPECT_EQ(line.Action, TAction::Play);
+  EXPECT_EQ(line.GameDir, "/tmp/pack");
+  EXPECT_EQ(line.Level, 3);
+  EXPECT_EQ(line.RecordFile, "run.txt");
+  EXPECT_EQ(ParseCommandLine({}).Level, -1);
+}
+
 TEST(CommandLineTest, AWrongCommandLinePointsToHelp) {
   EXPECT_EQ(CommandLineErrorText("extra operand 'x'"),
             "vamo: extra operand 'x'\nTry 'vamo --help' for more information.\n");
@@ -55,7 +68,7 @@ TEST(CommandLineTest, AWrongCommandLinePointsToHelp) {
 
 TEST(CommandLineTest, HelpNamesEveryOption) {
   const std::string usage = UsageText();
-  for (const char* option : {"--record FILE", "--play FILE", "-h, --help", "-V, --version"})
+  for (const char* option : {"--record FILE", "--play FILE", "--game-dir DIR", "--level N", "-h, --help", "-V, --version"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   EXPECT_EQ(VersionText().rfind("vamo ", 0), 0u);
 }

@@ -1,0 +1,47 @@
+#include "editor/companion_programs.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+fs::path OwnFolder() {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path() : self.parent_path();
+}
+
+bool IsExecutable(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec) && access(path.c_str(), X_OK) == 0;
+}
+
+// `variable`, else the first of the candidate paths (relative to the editor's own
+// folder) that is a program, else the bare name for PATH.
+std::string Find(const char* variable, const char* name, std::initializer_list<const char*> candidates) {
+  if (const char* set = std::getenv(variable); set != nullptr && *set != '\0') return set;
+  const fs::path own = OwnFolder();
+  if (!own.empty()) {
+    for (const char* candidate : candidates) {
+      const fs::path path = (own / candidate).lexically_normal();
+      if (IsExecutable(path)) return path.string();
+    }
+  }
+  return name;
+}
+}  // namespace
+
+CompanionPrograms FindCompanionPrograms() {
+  // Installed, all sit together (the game itself under libexec/vamo); in the build
+  // tree the editor is build/src/editor/gtk/vamo-editor.
+  CompanionPrograms p;
+  p.Levels = Find("VAMO_LEVELS", "vamo-levels",
+                  {"vamo-levels", "../libexec/vamo/vamo-levels", "../../../tools/levels/vamo-levels"});
+  p.Replay = Find("VAMO_REPLAY", "vamo-replay",
+                  {"vamo-replay", "../libexec/vamo/vamo-replay", "../../../tools/replay/vamo-replay"});
+  p.Game = Find("VAMO_GAME", "vamo", {"../libexec/vamo/vamo", "../../app/vamo", "vamo"});
+  return p;
+}

@@ -1,0 +1,26 @@
+// One level as the editor holds it: its catalogue block, its picture and its
+// solution, with the picture's undo history.
+#pragma once
+
+#include <string>
+
+#include "editor/edit_history.h"
+#include "level_source.h"
+#include "platform/bitmap32.h"
+
+inline constexpr int32_t FieldSide = 400;
+
+struct EditorLevel {
+  SourceLevel Props;         // Picture is the path relative to the pack source's folder
+  Bitmap32 Picture;          // FieldSide x FieldSide, every pixel opaque
+  std::string Solution;      // a vamo-replay script that wins the level, "" when none
+  EditHistory History;
+  bool PictureChanged = false;   // differs from the file at Props.Picture
+  bool SolutionChanged = false;
+};
+
+// A new level's numbers: a gentle flow, two seconds' hold, a goal of well under half.
+inline constexpr int32_t NewLevelFlow = 3;
+inline constexpr int32_t NewLevelHold = 2000;
+inline constexpr int32_t NewLevelTotal = 600;
+inline constexpr int32_t NewLevelGoal = 250;

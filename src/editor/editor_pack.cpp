@@ -1,0 +1,284 @@
+#include "editor/editor_pack.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "editor/child_process.h"
+#include "editor/level_properties.h"
+#include "editor/safe_write.h"
+#include "level_files.h"
+#include "platform/bmp_writer.h"
+#include "platform/regular_file.h"
+#include "platform/sdl/picture_files.h"
+#include "world/field.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* DefaultPattern = "level%.2d.bmp";
+constexpr const char* PictureFolder = "pictures";
+constexpr const char* SolutionFolder = "solutions";
+constexpr uint64_t MaxSolutionSize = uint64_t{4} << 20;
+// The game will not start without its settings file; a new folder gets the shipped
+// game's settings (sound on, volume 50, smooth field, sharp panel, panel rate 11).
+constexpr const char* SettingsFile = "beallit.dat";
+constexpr const char* ShippedSettings = "1\r\n50\r\n1\r\n0\r\n11\r\n";
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// solutions/NAME.txt for pictures/NAME.png, beside the source.
+std::string SolutionPathOf(const std::string& picture) {
+  return JoinPath(SolutionFolder, fs::path(picture).stem().string() + ".txt");
+}
+
+bool AllOpaque(const Bitmap32& picture) {
+  return std::all_of(picture.Pixels.begin(), picture.Pixels.end(), [](uint32_t p) { return AlphaOf(p) == 255; });
+}
+}  // namespace
+
+EditorPack::EditorPack() : pattern_(DefaultPattern) {}
+
+bool EditorPack::OpenSource(const std::string& path, std::string& error) {
+  std::string text;
+  if (!ReadWholeFile(path, text, error)) return false;
+  LevelSource source;
+  std::vector<std::string> errors;
+  if (!ParseLevelSource(text, source, errors)) {
+    error = path + ":";
+    for (const std::string& e : errors) error += "\n" + e;
+    return false;
+  }
+  std::vector<EditorLevel> levels(source.Levels.size());
+  const std::string folder = FolderOf(path);
+  for (size_t k = 0; k < levels.size(); ++k) {
+    EditorLevel& l = levels[k];
+    l.Props = source.Levels[k];
+    const std::string picturePath = JoinPath(folder, l.Props.Picture);
+    if (!LoadAuthorPicture(picturePath, l.Picture, error)) return false;
+    if (l.Picture.Width != FieldSide || l.Picture.Height != FieldSide) {
+      error = picturePath + ": the picture is " + std::to_string(l.Picture.Width) + " x " +
+              std::to_string(l.Picture.Height) + " pixels; level pictures are 400 x 400";
+      return false;
+    }
+    if (!AllOpaque(l.Picture)) {
+      error = picturePath + ": the picture has transparent pixels; the game needs every pixel opaque";
+      return false;
+    }
+    const std::string solutionPath = JoinPath(folder, SolutionPathOf(l.Props.Picture));
+    std::error_code ec;
+    if (fs::exists(solutionPath, ec) && !ReadRegularFile(solutionPath, MaxSolutionSize, l.Solution, error)) {
+      error = solutionPath + ": " + error;
+      return false;
+    }
+  }
+  sourcePath_ = path;
+  pattern_ = source.Pattern;
+  levels_ = std::move(levels);
+  modified_ = false;
+  return true;
+}
+
+bool EditorPack::OpenGameFolder(const std::string& folder, const CompanionPrograms& programs, std::string& error) {
+  std::string temp;
+  if (!MakeTemporaryFolder("vamo-editor-open-", temp, error)) return false;
+  const std::string source = JoinPath(temp, "pack.txt");
+  ProgramRun run;
+  bool ok = RunProgram({programs.Levels, "unpack", folder, "-o", source}, "", run, error);
+  if (ok && run.Status != 0) {
+    error = folder + ": " + run.Output;
+    ok = false;
+  }
+  if (ok) ok = OpenSource(source, error);
+  RemoveFolder(temp);
+  if (!ok) return false;
+  // Nothing of it is saved anywhere yet: every picture is to be written.
+  sourcePath_.clear();
+  for (EditorLevel& l : levels_) l.PictureChanged = true;
+  modified_ = true;
+  return true;
+}
+
+std::string EditorPack::NewPictureName(const std::string& stem) const {
+  std::set<std::string> used;
+  for (const EditorLevel& l : levels_) used.insert(l.Props.Picture);
+  for (int32_t n = 1;; ++n) {
+    const std::string name = JoinPath(PictureFolder, stem + "-" + std::to_string(n) + ".png");
+    std::error_code ec;
+    const bool onDisk = !sourcePath_.empty() && fs::exists(JoinPath(FolderOf(sourcePath_), name), ec);
+    if (!used.count(name) && !onDisk) return name;
+  }
+}
+
+size_t EditorPack::AddLevel(size_t after) {
+  EditorLevel level;
+  level.Picture.SetSize(FieldSide, FieldSide);
+  level.Picture.Clear(ArgbOfPacked(EmptyColour));
+  SourceLevel& p = level.Props;
+  const EditorLevel* before = after < levels_.size() ? &levels_[after] : levels_.empty() ? nullptr : &levels_.back();
+  p.StageNumber = before ? before->Props.StageNumber : 1;
+  p.LevelNumber = before ? before->Props.LevelNumber + 1 : 1;
+  p.FlowRate = NewLevelFlow;
+  p.HoldTime = NewLevelHold;
+  p.ParticleTotal = NewLevelTotal;
+  p.Goal = NewLevelGoal;
+  std::string error;
+  const size_t at = after < levels_.size() ? after + 1 : levels_.size();
+  levels_.insert(levels_.begin() + ptrdiff_t(at), level);
+  // The first level of a pack is the one the code box offers.
+  if (levels_.size() == 1 && !SetLevelCode(levels_, at, "START", error)) SetLevelCode(levels_, at, SuggestLevelCode(levels_), error);
+  if (levels_.size() > 1) SetLevelCode(levels_, at, SuggestLevelCode(levels_), error);
+  levels_[at].Props.Picture = NewPictureName(LevelCode(levels_[at]));
+  levels_[at].PictureChanged = true;
+  modified_ = true;
+  return at;
+}
+
+size_t EditorPack::DuplicateLevel(size_t index) {
+  EditorLevel copy = levels_.at(index);
+  copy.History.Clear();
+  levels_.insert(levels_.begin() + ptrdiff_t(index) + 1, copy);
+  std::string error;
+  SetLevelCode(levels_, index + 1, SuggestLevelCode(levels_), error);
+  levels_[index + 1].Props.Picture = NewPictureName(LevelCode(levels_[index + 1]));
+  levels_[index + 1].PictureChanged = true;
+  levels_[index + 1].SolutionChanged = !copy.Solution.empty();
+  modified_ = true;
+  return index + 1;
+}
+
+void EditorPack::DeleteLevel(size_t index) {
+  levels_.erase(levels_.begin() + ptrdiff_t(index));
+  modified_ = true;
+}
+
+void EditorPack::MoveLevel(size_t from, size_t to) {
+  if (from >= levels_.size() || to >= levels_.size() || from == to) return;
+  EditorLevel level = std::move(levels_[from]);
+  levels_.erase(levels_.begin() + ptrdiff_t(from));
+  levels_.insert(levels_.begin() + ptrdiff_t(to), std::move(level));
+  modified_ = true;
+}
+
+void EditorPack::BeginStroke(size_t index) { strokeStart_ = levels_.at(index).Picture; }
+
+void EditorPack::EndStroke(size_t index) {
+  EditorLevel& l = levels_.at(index);
+  if (l.History.Record(strokeStart_, l.Picture)) {
+    l.PictureChanged = true;
+    modified_ = true;
+  }
+}
+
+bool EditorPack::Undo(size_t index) {
+  EditorLevel& l = levels_.at(index);
+  if (!l.History.Undo(l.Picture)) return false;
+  l.PictureChanged = modified_ = true;
+  return true;
+}
+
+bool EditorPack::Redo(size_t index) {
+  EditorLevel& l = levels_.at(index);
+  if (!l.History.Redo(l.Picture)) return false;
+  l.PictureChanged = modified_ = true;
+  return true;
+}
+
+void EditorPack::SetSolution(size_t index, const std::string& script) {
+  levels_.at(index).Solution = script;
+  levels_.at(index).SolutionChanged = modified_ = true;
+}
+
+bool EditorPack::WriteAll(const std::string& path, bool onlyChanged, std::string& error) {
+  const std::string folder = FolderOf(path);
+  std::error_code ec;
+  for (const EditorLevel& l : levels_) {
+    const std::string picturePath = JoinPath(folder, l.Props.Picture);
+    fs::create_directories(fs::path(picturePath).parent_path(), ec);
+    if (!onlyChanged || l.PictureChanged || !fs::exists(picturePath, ec)) {
+      const bool bmp = EndsWith(picturePath, ".bmp") || EndsWith(picturePath, ".BMP");
+      if (!WriteThroughTemporary(
+              picturePath,
+              [&](const std::string& temp, std::string& e) { return bmp ? SaveBmp24(l.Picture, temp, e) : SavePng(l.Picture, temp, e); },
+              error))
+        return false;
+    }
+    if (!l.Solution.empty() && (!onlyChanged || l.SolutionChanged)) {
+      const std::string solutionPath = JoinPath(folder, SolutionPathOf(l.Props.Picture));
+      fs::create_directories(fs::path(solutionPath).parent_path(), ec);
+      if (!WriteFileThroughTemporary(solutionPath, l.Solution, error)) return false;
+    }
+  }
+  LevelSource source;
+  source.Pattern = pattern_;
+  for (const EditorLevel& l : levels_) source.Levels.push_back(l.Props);
+  return WriteFileThroughTemporary(path, WriteLevelSource(source), error);
+}
+
+bool EditorPack::Save(const std::string& path, std::string& error) {
+  // Relative picture names stay valid only beside the same source folder; saving
+  // elsewhere writes every picture there.
+  const bool sameFolder = !sourcePath_.empty() && fs::absolute(FolderOf(sourcePath_)).lexically_normal() ==
+                                                      fs::absolute(FolderOf(path)).lexically_normal();
+  if (!WriteAll(path, sameFolder, error)) return false;
+  sourcePath_ = path;
+  for (EditorLevel& l : levels_) l.PictureChanged = l.SolutionChanged = false;
+  modified_ = false;
+  return true;
+}
+
+bool EditorPack::Export(const std::string& folder, const CompanionPrograms& programs,
+                        std::vector<PackProblem>& problems, std::string& error) {
+  problems.clear();
+  std::string temp;
+  if (!MakeTemporaryFolder("vamo-editor-export-", temp, error)) return false;
+  const std::string source = JoinPath(temp, "pack.txt");
+  ProgramRun run;
+  bool ok = WriteAll(source, false, error) &&
+            RunProgram({programs.Levels, "pack", source, "-o", folder}, "", run, error);
+  RemoveFolder(temp);
+  if (!ok) return false;
+  problems = ParsePackProblems(run.Output);
+  if (run.Status != 0 && problems.empty()) problems.push_back({0, -1, -1, run.Output});
+  // pack writes nothing when the source itself is wrong.
+  std::error_code ec;
+  if (!fs::exists(JoinPath(folder, "palyak.dat"), ec)) {
+    error = "vamo-levels pack wrote no game folder:\n" + run.Output;
+    return false;
+  }
+  const std::string settings = JoinPath(folder, SettingsFile);
+  return fs::exists(settings, ec) || WriteFileThroughTemporary(settings, ShippedSettings, error);
+}
+
+bool EditorPack::Check(const CompanionPrograms& programs, std::vector<PackProblem>& problems, std::string& error) {
+  std::string temp;
+  if (!MakeTemporaryFolder("vamo-editor-check-", temp, error)) return false;
+  const bool ok = Export(JoinPath(temp, "game"), programs, problems, error);
+  RemoveFolder(temp);
+  return ok;
+}
+
+std::vector<PackProblem> ParsePackProblems(const std::string& output) {
+  static const std::regex level(R"(^(?:\S+: )?level (\d+))");
+  static const std::regex place(R"(at x (\d+), y (\d+))");
+  std::vector<PackProblem> problems;
+  std::istringstream lines(output);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::smatch m;
+    if (line.empty() || line.rfind("Packed ", 0) == 0 || line.find("problem(s)") != std::string::npos) continue;
+    PackProblem p;
+    p.Text = line;
+    if (std::regex_search(line, m, level)) p.Level = std::stoi(m[1].str());
+    if (std::regex_search(line, m, place)) {
+      p.X = std::stoi(m[1].str());
+      p.Y = std::stoi(m[2].str());
+    }
+    problems.push_back(p);
+  }
+  return problems;
+}

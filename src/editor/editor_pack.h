@@ -1,0 +1,81 @@
+// The level pack being edited: open a pack source or a game folder, change its list
+// of levels, paint them with undo, save the source and export a game folder. No GTK:
+// the editor's window and its batch mode both drive this.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "editor/companion_programs.h"
+#include "editor/editor_level.h"
+
+// A problem that `vamo-levels check` or `pack` found, tied to a level where it names
+// one, and to a pixel where it gives one.
+struct PackProblem {
+  int32_t Level = 0;  // 1-based; 0 when it concerns the whole pack
+  int32_t X = -1, Y = -1;
+  std::string Text;
+};
+
+class EditorPack {
+ public:
+  // An empty pack with the usual picture name pattern and no source file yet.
+  EditorPack();
+
+  // Reads a pack source and its pictures and solutions (solutions/NAME.txt for the
+  // picture NAME.png). False with every problem in `error`; the pack is unchanged then.
+  bool OpenSource(const std::string& path, std::string& error);
+  // Unpacks a game folder with vamo-levels into a new, unsaved pack.
+  bool OpenGameFolder(const std::string& folder, const CompanionPrograms& programs, std::string& error);
+
+  // Writes the source, the pictures that changed and the solutions. Every file goes
+  // through a temporary file and a rename, so a failed write leaves the old one.
+  bool Save(const std::string& path, std::string& error);
+  // Builds a game folder the way `vamo-levels pack` does (and checks it). The
+  // problems found are returned; false only when nothing could be written.
+  bool Export(const std::string& folder, const CompanionPrograms& programs, std::vector<PackProblem>& problems,
+              std::string& error);
+  // Exports to a temporary folder and lists what `vamo-levels check` finds there.
+  bool Check(const CompanionPrograms& programs, std::vector<PackProblem>& problems, std::string& error);
+
+  size_t LevelCount() const { return levels_.size(); }
+  EditorLevel& Level(size_t index) { return levels_.at(index); }
+  const EditorLevel& Level(size_t index) const { return levels_.at(index); }
+  std::vector<EditorLevel>& Levels() { return levels_; }
+
+  // A new level with an empty (white) field after `after` (or at the end when out of
+  // range); returns its index.
+  size_t AddLevel(size_t after);
+  size_t DuplicateLevel(size_t index);
+  void DeleteLevel(size_t index);
+  // Moves a level to another place in the play order.
+  void MoveLevel(size_t from, size_t to);
+
+  // Painting: a stroke is everything between Begin and End; End records it for undo.
+  void BeginStroke(size_t index);
+  void EndStroke(size_t index);
+  bool Undo(size_t index);
+  bool Redo(size_t index);
+
+  void SetSolution(size_t index, const std::string& script);
+
+  const std::string& SourcePath() const { return sourcePath_; }
+  const std::string& Pattern() const { return pattern_; }
+  bool Modified() const { return modified_; }
+  void MarkModified() { modified_ = true; }
+
+ private:
+  std::string NewPictureName(const std::string& stem) const;
+  // Writes the source and every picture and solution into `folder` as `name`.
+  bool WriteAll(const std::string& path, bool onlyChanged, std::string& error);
+
+  std::string sourcePath_;
+  std::string pattern_;
+  std::vector<EditorLevel> levels_;
+  Bitmap32 strokeStart_;
+  bool modified_ = false;
+};
+
+// The problems in vamo-levels' output, one per line that names a problem.
+std::vector<PackProblem> ParsePackProblems(const std::string& output);

@@ -1,0 +1,233 @@
+// Check, Play and Prove: the pack is exported to a temporary game folder and the
+// game's own programs run on it. Play and Prove run in the background; what they find
+// comes back to the window through the GTK main loop.
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "editor/child_process.h"
+#include "editor/gtk/editor_view.h"
+#include "editor/level_proof.h"
+#include "editor/level_properties.h"
+#include "editor/safe_write.h"
+#include "level_files.h"
+#include "platform/regular_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+void OnProblemActivated(GtkListBox*, GtkListBoxRow* row, gpointer data) {
+  auto& v = *static_cast<EditorView*>(data);
+  const int level = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(row), "level"));
+  if (level >= 1 && size_t(level) <= v.pack.LevelCount()) SelectLevel(v, size_t(level - 1));
+  v.placeX = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(row), "x")) - 1;
+  v.placeY = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(row), "y")) - 1;
+  gtk_widget_queue_draw(v.canvas);
+}
+
+void ShowProblems(EditorView& v, const std::vector<PackProblem>& problems) {
+  GList* children = gtk_container_get_children(GTK_CONTAINER(v.checkList));
+  for (GList* c = children; c != nullptr; c = c->next) gtk_widget_destroy(GTK_WIDGET(c->data));
+  g_list_free(children);
+  std::vector<PackProblem> shown = problems;
+  if (shown.empty()) shown.push_back({0, -1, -1, "No problems found."});
+  for (const PackProblem& p : shown) {
+    GtkWidget* label = gtk_label_new(p.Text.c_str());
+    gtk_label_set_xalign(GTK_LABEL(label), 0);
+    gtk_label_set_line_wrap(GTK_LABEL(label), TRUE);
+    GtkWidget* row = gtk_list_box_row_new();
+    gtk_container_add(GTK_CONTAINER(row), label);
+    // Stored one up so that "no place" (-1) is 0.
+    g_object_set_data(G_OBJECT(row), "level", GINT_TO_POINTER(p.Level));
+    g_object_set_data(G_OBJECT(row), "x", GINT_TO_POINTER(p.X + 1));
+    g_object_set_data(G_OBJECT(row), "y", GINT_TO_POINTER(p.Y + 1));
+    gtk_list_box_insert(GTK_LIST_BOX(v.checkList), row, -1);
+  }
+  static bool connected = false;
+  if (!connected) {
+    g_signal_connect(v.checkList, "row-activated", G_CALLBACK(OnProblemActivated), &v);
+    connected = true;
+  }
+  gtk_widget_show_all(v.checkList);
+}
+
+// Work handed from a background thread to the main loop.
+template <typename Fn>
+void OnMainLoop(Fn fn) {
+  auto* task = new Fn(std::move(fn));
+  g_idle_add(
+      [](gpointer data) -> gboolean {
+        std::unique_ptr<Fn> t(static_cast<Fn*>(data));
+        (*t)();
+        return G_SOURCE_REMOVE;
+      },
+      task);
+}
+
+bool StartWork(EditorView& v) {
+  if (v.busy) {
+    ShowError(v, "A play or a proof is still running; wait for it to end.");
+    return false;
+  }
+  if (v.worker.joinable()) v.worker.join();
+  if (v.current >= v.pack.LevelCount()) return false;
+  return true;
+}
+
+size_t LevelWithCode(EditorView& v, const std::string& code) {
+  for (size_t k = 0; k < v.pack.LevelCount(); ++k) {
+    if (LevelCode(v.pack.Level(k)) == code) return k;
+  }
+  return v.pack.LevelCount();
+}
+
+struct PlayRun {
+  EditorView* view;
+  std::string temp, game, record, code;
+  int32_t level;
+};
+
+void OnGameEnded(GPid pid, gint, gpointer data) {
+  g_spawn_close_pid(pid);
+  auto* run = static_cast<PlayRun*>(data);
+  EditorView& v = *run->view;
+  gtk_progress_bar_set_text(GTK_PROGRESS_BAR(v.progress), "checking the recorded run…");
+  v.worker = std::thread([run] {
+    // The recording replays in the untouched export (the game rewrote its settings).
+    const ReplayOutcome outcome = RunReplay(run->view->programs, run->game, run->level, run->record, 0, 0, true);
+    std::string script, error;
+    const bool read = ReadRegularFile(run->record, uint64_t{16} << 20, script, error);
+    OnMainLoop([run, outcome, script, read] {
+      EditorView& view = *run->view;
+      view.busy = false;
+      gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(view.progress), 1);
+      gtk_progress_bar_set_text(GTK_PROGRESS_BAR(view.progress), "");
+      const size_t k = LevelWithCode(view, run->code);
+      std::string text;
+      if (outcome.Won && read && k < view.pack.LevelCount()) {
+        view.pack.SetSolution(k, script);
+        RefreshThumbnail(view, k);
+        RefreshTitle(view);
+        text = "You won in " + std::to_string(outcome.Frames) + " frames: the run is now the level's solution.";
+      } else if (outcome.Ran) {
+        text = "Not won (" + std::to_string(outcome.Collected) + " of " + std::to_string(outcome.Goal) +
+               "): the solution is unchanged.";
+      } else {
+        text = "The recorded run could not be checked: " + outcome.Error;
+      }
+      gtk_label_set_text(GTK_LABEL(view.proofLabel), text.c_str());
+      RemoveFolder(run->temp);
+      delete run;
+    });
+  });
+}
+}  // namespace
+
+std::string ExportForRun(EditorView& view, std::string& tempFolder) {
+  std::string error;
+  if (!MakeTemporaryFolder("vamo-editor-run-", tempFolder, error)) {
+    ShowError(view, error);
+    return "";
+  }
+  const std::string game = JoinPath(tempFolder, "game");
+  std::vector<PackProblem> problems;
+  if (!view.pack.Export(game, view.programs, problems, error)) {
+    ShowError(view, error);
+    RemoveFolder(tempFolder);
+    return "";
+  }
+  ShowProblems(view, problems);
+  return game;
+}
+
+void RunCheck(EditorView& v) {
+  std::vector<PackProblem> problems;
+  std::string error;
+  if (!v.pack.Check(v.programs, problems, error)) return ShowError(v, error);
+  ShowProblems(v, problems);
+}
+
+void RunPlay(EditorView& v) {
+  if (!StartWork(v)) return;
+  auto* run = new PlayRun{&v, "", "", "", LevelCode(v.pack.Level(v.current)), int32_t(v.current + 1)};
+  run->game = ExportForRun(v, run->temp);
+  if (run->game.empty()) {
+    delete run;
+    return;
+  }
+  const std::string play = JoinPath(run->temp, "play");
+  std::error_code ec;
+  fs::copy(run->game, play, fs::copy_options::recursive, ec);
+  run->record = JoinPath(run->temp, "run.txt");
+  const std::string level = std::to_string(run->level);
+  const char* argv[] = {v.programs.Game.c_str(), "--game-dir", play.c_str(), "--level", level.c_str(),
+                        "--record", run->record.c_str(), nullptr};
+  GPid pid;
+  GError* spawnError = nullptr;
+  if (ec || !g_spawn_async(nullptr, const_cast<char**>(argv), nullptr,
+                           GSpawnFlags(G_SPAWN_DO_NOT_REAP_CHILD | G_SPAWN_SEARCH_PATH), nullptr, nullptr, &pid,
+                           &spawnError)) {
+    ShowError(v, "Cannot start the game (" + v.programs.Game + "): " +
+                     (spawnError ? spawnError->message : ec.message()));
+    if (spawnError) g_error_free(spawnError);
+    RemoveFolder(run->temp);
+    delete run;
+    return;
+  }
+  v.busy = true;
+  gtk_progress_bar_set_show_text(GTK_PROGRESS_BAR(v.progress), TRUE);
+  gtk_progress_bar_set_text(GTK_PROGRESS_BAR(v.progress), "playing in the game window…");
+  gtk_progress_bar_pulse(GTK_PROGRESS_BAR(v.progress));
+  g_child_watch_add(pid, OnGameEnded, run);
+}
+
+void RunProve(EditorView& v) {
+  if (!StartWork(v)) return;
+  const EditorLevel& l = v.pack.Level(v.current);
+  if (l.Solution.empty()) {
+    ShowError(v, "Level " + std::to_string(v.current + 1) +
+                     " has no solution yet: play it and win, and the run becomes its solution.");
+    return;
+  }
+  std::string temp;
+  const std::string game = ExportForRun(v, temp);
+  if (game.empty()) return;
+  const std::string solution = JoinPath(temp, "solution.txt");
+  std::string error;
+  if (!WriteFileThroughTemporary(solution, l.Solution, error)) {
+    RemoveFolder(temp);
+    return ShowError(v, error);
+  }
+  v.busy = true;
+  gtk_progress_bar_set_show_text(GTK_PROGRESS_BAR(v.progress), TRUE);
+  gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(v.progress), 0);
+  gtk_progress_bar_set_text(GTK_PROGRESS_BAR(v.progress), "proving…");
+  const std::string code = LevelCode(l);
+  const int32_t level = int32_t(v.current + 1);
+  EditorView* view = &v;
+  v.worker = std::thread([view, temp, game, solution, code, level] {
+    const ProofResult result =
+        ProveLevel(view->programs, game, level, code, solution, [view](int32_t done, int32_t steps) {
+          OnMainLoop([view, done, steps] {
+            gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(view->progress), double(done) / steps);
+          });
+        });
+    OnMainLoop([view, result, temp, code] {
+      view->busy = false;
+      const size_t k = LevelWithCode(*view, code);
+      if (k < view->pack.LevelCount()) {
+        view->proofNotes[view->levelIds[k]] =
+            result.Proven() ? "proven, won in " + std::to_string(std::max(result.Seeds[0].Frames, result.Seeds[1].Frames)) +
+                                  " frames"
+                            : "NOT proven";
+        RefreshThumbnail(*view, k);
+      }
+      gtk_progress_bar_set_text(GTK_PROGRESS_BAR(view->progress), result.Proven() ? "proven" : "not proven");
+      const std::string text = "Level " + code + ": " + (result.Proven() ? "proven." : "NOT proven.") + "\n" +
+                               result.Summary();
+      gtk_label_set_text(GTK_LABEL(view->proofLabel), text.c_str());
+      RemoveFolder(temp);
+    });
+  });
+}
