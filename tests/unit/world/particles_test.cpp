@@ -4,6 +4,7 @@
 #include "platform/rounding.h"
 #include "sound/sound.h"
 #include "support/recording_audio_device.h"
+#include "world/fall_speed.h"
 #include "world/field.h"
 #include "world/particles.h"
 
@@ -68,7 +69,9 @@ TEST_F(ParticlesTest, SpeedReachesEachWholeStepAfterTheSpecifiedFallingFrames) {
   // The same through the particle itself: a tall free fall, frame by frame.
   const int32_t i = Add(200, 0);
   for (int frame = 1; frame <= 46; ++frame) StepParticles();
-  EXPECT_EQ(RoundHalfEven(P(i).Speed), 5);
+  EXPECT_EQ(P(i).Speed.Steps, 46u);
+  EXPECT_EQ(FallSpeedValue(P(i).Speed), speed);
+  EXPECT_EQ(FallSteps(P(i).Speed), 5);
 }
 
 TEST_F(ParticlesTest, NewParticleHangsFiveFramesThenFallsTwoPixels) {
