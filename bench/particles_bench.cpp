@@ -54,6 +54,42 @@ void PoolScene() {
     for (int32_t x = 40 + (y & 1); x <= 360; x += 2) Add(x, y);
 }
 
+// (d) A hostile level at the emission cap, MaxParticles particles: the tank of (b)
+// full, and every further particle emitted into it, stacked on a pool pixel (a source
+// keeps emitting where water already lies), all still active and blocked.
+void CapFullTankScene() {
+  FullTankScene();
+  uint32_t k = 0;
+  while (PlayState.ParticleCount < MaxParticles) {
+    k = k * 1664525u + 1013904223u;
+    AddParticle(int32_t((k >> 8) % 400), 25 + int32_t((k >> 20) % 375));
+    Particles[size_t(PlayState.ParticleCount)].Active = true;
+  }
+}
+
+// (e) The cap reached on a level that collects: the resting tank of (b), and every
+// other particle collected and never stepped again.
+void CapCollectedScene() {
+  CapFullTankScene();
+  for (int32_t i = 150001; i <= MaxParticles; ++i) Particles[size_t(i)].Active = false;
+}
+
+// (f) A hostile level run up to the cap the way the source emits: 20 000 particles
+// every third frame on the three pixels under a source at the top of an open field,
+// so that most of the water waits stacked at the source while the rest spreads.
+void HostileSourceScene() {
+  EmptyField();
+  for (int32_t frame = 0; PlayState.ParticleCount < MaxParticles; ++frame) {
+    if (frame % 3 == 0) {
+      for (int32_t i = 1; i <= 20000 && PlayState.ParticleCount < MaxParticles; ++i) {
+        AddParticle(200 - 1 + (i % 3), 10);
+        Particles[size_t(PlayState.ParticleCount)].Active = true;
+      }
+    }
+    StepParticles();
+  }
+}
+
 void RunScene(benchmark::State& state, void (*scene)(), int frames) {
   int64_t steps = 0;
   for (auto _ : state) {
@@ -144,11 +180,17 @@ void BM_RestingWaterAgainstPlainLoop(benchmark::State& state) {
 void BM_FallingThroughOpenSpace(benchmark::State& state) { RunScene(state, FallingScene, 30); }
 void BM_NearlyFullOfRestingWater(benchmark::State& state) { RunScene(state, FullTankScene, 10); }
 void BM_WidePoolSideways(benchmark::State& state) { RunScene(state, PoolScene, 30); }
+void BM_AtTheCapAllActive(benchmark::State& state) { RunScene(state, CapFullTankScene, 10); }
+void BM_AtTheCapMostlyCollected(benchmark::State& state) { RunScene(state, CapCollectedScene, 10); }
+void BM_AtTheCapFromAHostileSource(benchmark::State& state) { RunScene(state, HostileSourceScene, 30); }
 
 BENCHMARK(BM_FallingThroughOpenSpace)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NearlyFullOfRestingWater)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WidePoolSideways)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RestingWaterAgainstPlainLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AtTheCapAllActive)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AtTheCapMostlyCollected)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AtTheCapFromAHostileSource)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

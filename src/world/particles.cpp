@@ -38,6 +38,10 @@ class WaterStep {
 
   void Run(int32_t count) {
     for (int32_t i = 1; i <= count; ++i) {
+      // Particles lie anywhere in the field in index order: the pixels of one a few
+      // places ahead are fetched early, so their cache misses overlap this work. (Its
+      // position cannot change before its turn; only the particle itself moves it.)
+      if (i + PrefetchDistance <= count) Prefetch(particles_[size_t(i + PrefetchDistance)]);
       TParticle& p = particles_[size_t(i)];
       if (!p.Active || BlockedAllRound(p)) continue;
       Move(p);
@@ -123,6 +127,17 @@ class WaterStep {
   }
 
  private:
+  static constexpr int32_t PrefetchDistance = 8;
+
+  void Prefetch(const TParticle& p) const {
+    const uint32_t x = uint32_t(p.X), y = uint32_t(p.Y);
+    if (x < width_ && y < innerHeight_) {
+      const uint32_t* at = pixels_ + size_t(y) * width_ + x;
+      __builtin_prefetch(at);
+      __builtin_prefetch(at + width_);
+    }
+  }
+
   uint32_t Rgb(int32_t x, int32_t y) const {
     if (uint32_t(x) >= width_ || uint32_t(y) >= height_) return OutsideRgb;
     return pixels_[size_t(y) * width_ + uint32_t(x)] & RgbMask;
