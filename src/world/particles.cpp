@@ -159,10 +159,23 @@ class WaterStep {
     if (PlayState.Collected == CurrentLevel.Goal) PlayGoalSound();
   }
 
-  // One fall pass: up to round(Speed) single-pixel drops, each only over empty space.
+  // One fall pass: up to round(Speed) probes below, each dropping the particle one
+  // pixel over empty space. Once it lies on a pixel that no probe changes (neither
+  // light nor goal, or a goal that has collected it), every further probe of the pass
+  // would find the same and do nothing, so the pass ends there.
   void FallPass(TParticle& p) {
     for (int32_t s = FallSteps(p.Speed); s > 0; --s) {
-      if (!ProbeBelow(p)) p.Y += 1;
+      const uint32_t v = Rgb(p.X, p.Y + 1);
+      if (v == EmptyRgb) {
+        p.Y += 1;
+      } else if (v == GoalRgb) {
+        if (p.Active) Collect(p);
+        return;
+      } else if (IsLightRgb(v)) {
+        Erode(p.X, p.Y + 1, v);  // each probe has its own chance to wear it away
+      } else {
+        return;
+      }
     }
   }
 
