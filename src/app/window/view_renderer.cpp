@@ -200,8 +200,13 @@ void ViewRenderer::Damage(const SDL_Rect& r) {
 }
 
 void ViewRenderer::DrawGameScreen(const TViewLayout& layout) {
-  if (!(layout == drawnLayout_)) {
+  // A new layout or filter (the settings dialog switches the filters while it is
+  // open) changes every pixel of a view.
+  if (!(layout == drawnLayout_) || Field.StretchFilter != drawnFieldFilter_ ||
+      PanelBitmap.StretchFilter != drawnPanelFilter_) {
     drawnLayout_ = layout;
+    drawnFieldFilter_ = Field.StretchFilter;
+    drawnPanelFilter_ = PanelBitmap.StretchFilter;
     wholeDue_ = true;
   }
   screenSkipped_ = false;

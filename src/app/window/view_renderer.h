@@ -87,6 +87,8 @@ class ViewRenderer {
   std::vector<SDL_Rect> damage_;  // software renderer: what this picture changed
   bool presentDue_ = false;
   TViewLayout drawnLayout_;
+  TStretchFilter drawnFieldFilter_ = sfNearest;
+  TStretchFilter drawnPanelFilter_ = sfNearest;
   CachedTexture field_;
   CachedTexture panel_;
   CachedTexture fieldScaled_;  // software renderer: the field at the game screen's size
