@@ -2,7 +2,8 @@
 // halo layer, water step, game-screen draw with its texture uploads, panel refresh),
 // then the panel draw and the present, through SDL's software renderer at two client
 // sizes. The level is the first test level with 60 000 particles added: 30 000
-// falling through open space and 30 000 resting in a pool on its floor.
+// falling through open space and 30 000 resting in a pool on its floor; and the same
+// level filled to the emission cap. The "frame" counter is the CPU time of a frame.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -49,6 +50,24 @@ void AddWater(int32_t x, int32_t y) {
 }
 
 // The level restarted, past its intro, filled with water.
+void BusyLevel();
+
+// The same level run on to the emission cap by a hostile source: 20 000 particles
+// every third frame under the level's source, the frames run through the game.
+void LevelAtTheCap() {
+  BusyLevel();
+  for (int32_t frame = 0; PlayState.ParticleCount < MaxParticles; ++frame) {
+    if (frame % 3 == 0) {
+      for (int32_t i = 1; i <= 20000 && PlayState.ParticleCount < MaxParticles; ++i) {
+        AddParticle(PlayState.SourceX - 1 + (i % 3), PlayState.SourceY);
+        Particles[size_t(PlayState.ParticleCount)].Active = true;
+      }
+    }
+    Clock.WaitForFrameChange(PlayState.LastFrameTick);
+    GameTick();
+  }
+}
+
 void BusyLevel() {
   StartLevel("START");
   Clock.Advance(8000);
@@ -74,11 +93,12 @@ void BM_WholeFrame(benchmark::State& state) {
     GameScreenHeight = layout.Kep.Height;
     SetScreenRepaint([&] { views.DrawGameScreen(layout); });
     const bool panelEveryFrame = state.range(2) != 0;
+    const bool atTheCap = state.range(3) != 0;
     SetPanelRepaint([&] { views.UploadPanel(); });
     int64_t particles = 0;
     for (auto _ : state) {
       state.PauseTiming();
-      BusyLevel();
+      atTheCap ? LevelAtTheCap() : BusyLevel();
       particles += PlayState.ParticleCount;
       state.ResumeTiming();
       for (int f = 0; f < FramesPerScene; ++f) {
@@ -93,6 +113,8 @@ void BM_WholeFrame(benchmark::State& state) {
     SetPanelRepaint(nullptr);
     state.counters["particles"] = benchmark::Counter(double(particles) / double(state.iterations()));
     state.SetItemsProcessed(state.iterations() * FramesPerScene);
+    state.counters["frame"] = benchmark::Counter(double(state.iterations()) * FramesPerScene,
+                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
@@ -101,12 +123,15 @@ void BM_WholeFrame(benchmark::State& state) {
 }  // namespace
 
 // Arguments: client width, client height, panel uploaded in every frame (1) or only
-// when the panel refresh redraws it (0).
+// when the panel refresh redraws it (0), the busy level (0) or the level at the
+// emission cap (1).
 BENCHMARK(BM_WholeFrame)
-    ->Args({750, 600, 0})
-    ->Args({800, 600, 0})
-    ->Args({800, 600, 1})
-    ->Args({1920, 1080, 0})
-    ->Args({1920, 1080, 1})
+    ->Args({750, 600, 0, 0})
+    ->Args({800, 600, 0, 0})
+    ->Args({800, 600, 1, 0})
+    ->Args({1920, 1080, 0, 0})
+    ->Args({1920, 1080, 1, 0})
     ->Unit(benchmark::kMillisecond);
+// Each scene takes seconds to fill: one run of it.
+BENCHMARK(BM_WholeFrame)->Args({1920, 1080, 0, 1})->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -1,6 +1,12 @@
 // Cost of one water frame (StepParticles) on a 400 × 400 field in three typical
-// situations. Reports seconds per frame and per particle step.
+// situations. Reports seconds per frame and per particle step. Beside them, the
+// resting scene against its yardstick: the same three probes per particle written as
+// a plain C loop, the two timed frame by frame in turn so that both see the same load.
 #include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <vector>
 
 #include "app/uvamo.h"
 #include "platform/random.h"
@@ -48,6 +54,42 @@ void PoolScene() {
     for (int32_t x = 40 + (y & 1); x <= 360; x += 2) Add(x, y);
 }
 
+// (d) A hostile level at the emission cap, MaxParticles particles: the tank of (b)
+// full, and every further particle emitted into it, stacked on a pool pixel (a source
+// keeps emitting where water already lies), all still active and blocked.
+void CapFullTankScene() {
+  FullTankScene();
+  uint32_t k = 0;
+  while (PlayState.ParticleCount < MaxParticles) {
+    k = k * 1664525u + 1013904223u;
+    AddParticle(int32_t((k >> 8) % 400), 25 + int32_t((k >> 20) % 375));
+    Particles[size_t(PlayState.ParticleCount)].Active = true;
+  }
+}
+
+// (e) The cap reached on a level that collects: the resting tank of (b), and every
+// other particle collected and never stepped again.
+void CapCollectedScene() {
+  CapFullTankScene();
+  for (int32_t i = 150001; i <= MaxParticles; ++i) Particles[size_t(i)].Active = false;
+}
+
+// (f) A hostile level run up to the cap the way the source emits: 20 000 particles
+// every third frame on the three pixels under a source at the top of an open field,
+// so that most of the water waits stacked at the source while the rest spreads.
+void HostileSourceScene() {
+  EmptyField();
+  for (int32_t frame = 0; PlayState.ParticleCount < MaxParticles; ++frame) {
+    if (frame % 3 == 0) {
+      for (int32_t i = 1; i <= 20000 && PlayState.ParticleCount < MaxParticles; ++i) {
+        AddParticle(200 - 1 + (i % 3), 10);
+        Particles[size_t(PlayState.ParticleCount)].Active = true;
+      }
+    }
+    StepParticles();
+  }
+}
+
 void RunScene(benchmark::State& state, void (*scene)(), int frames) {
   int64_t steps = 0;
   for (auto _ : state) {
@@ -66,13 +108,89 @@ void RunScene(benchmark::State& state, void (*scene)(), int frames) {
   state.counters["particles"] = double(PlayState.ParticleCount);
 }
 
+// The yardstick: the probes of step 2 of the water rule, below, right, left, each
+// only when the one before reported blocked, over a plain array of packed colours and
+// a plain array of positions, as simply and tightly as C allows.
+struct PlainParticle {
+  int x, y;
+};
+
+inline int PlainRead(const int* field, int w, int h, int x, int y) {
+  if (x < 0 || y < 0 || x >= w || y >= h) return -1;
+  return field[y * w + x];
+}
+
+inline int PlainProbe(int* field, int w, int h, int x, int y, bool below) {
+  const int v = PlainRead(field, w, h, x, y);
+  if (v == EmptyColour) return 0;
+  if (below && v == GoalColour) return 1;
+  if (v > LightBoundary && v != WaterColour && Random(10) == 0) field[y * w + x] = ShiftBrightness(v, 1);
+  return 1;
+}
+
+int PlainLoop(int* field, int w, int h, const PlainParticle* p, int n) {
+  int blocked = 0;
+  for (int i = 0; i < n; ++i) {
+    const int x = p[i].x, y = p[i].y;
+    blocked += PlainProbe(field, w, h, x, y + 1, true) && PlainProbe(field, w, h, x + 1, y, false) &&
+               PlainProbe(field, w, h, x - 1, y, false);
+  }
+  return blocked;
+}
+
+// CPU time of this thread: on a shared machine it counts only the work measured.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
+
+void BM_RestingWaterAgainstPlainLoop(benchmark::State& state) {
+  constexpr int Frames = 10;
+  double game = 0, plain = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    FullTankScene();
+    std::vector<int> field(Field.Pixels.size());
+    for (size_t k = 0; k < field.size(); ++k) field[k] = PackedOf(Field.Pixels[k]);
+    std::vector<PlainParticle> plainParticles;
+    for (int32_t i = 1; i <= PlayState.ParticleCount; ++i)
+      plainParticles.push_back({Particles[size_t(i)].X, Particles[size_t(i)].Y});
+    state.ResumeTiming();
+    for (int f = 0; f < Frames; ++f) {
+      const double t0 = ThreadSeconds();
+      StepParticles();
+      benchmark::ClobberMemory();
+      const double t1 = ThreadSeconds();
+      int blocked = PlainLoop(field.data(), Field.Width, Field.Height, plainParticles.data(), int(plainParticles.size()));
+      benchmark::DoNotOptimize(blocked);
+      benchmark::ClobberMemory();
+      const double t2 = ThreadSeconds();
+      game += t1 - t0;
+      plain += t2 - t1;
+    }
+  }
+  const double frames = double(state.iterations()) * Frames;
+  state.counters["game_ms"] = 1e3 * game / frames;
+  state.counters["plain_ms"] = 1e3 * plain / frames;
+  state.counters["ratio"] = game / plain;
+  state.counters["particles"] = double(PlayState.ParticleCount);
+}
+
 void BM_FallingThroughOpenSpace(benchmark::State& state) { RunScene(state, FallingScene, 30); }
 void BM_NearlyFullOfRestingWater(benchmark::State& state) { RunScene(state, FullTankScene, 10); }
 void BM_WidePoolSideways(benchmark::State& state) { RunScene(state, PoolScene, 30); }
+void BM_AtTheCapAllActive(benchmark::State& state) { RunScene(state, CapFullTankScene, 10); }
+void BM_AtTheCapMostlyCollected(benchmark::State& state) { RunScene(state, CapCollectedScene, 10); }
+void BM_AtTheCapFromAHostileSource(benchmark::State& state) { RunScene(state, HostileSourceScene, 30); }
 
 BENCHMARK(BM_FallingThroughOpenSpace)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NearlyFullOfRestingWater)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WidePoolSideways)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RestingWaterAgainstPlainLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AtTheCapAllActive)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AtTheCapMostlyCollected)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AtTheCapFromAHostileSource)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

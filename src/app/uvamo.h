@@ -76,10 +76,17 @@ struct TToolSlot {
   int32_t Value = 0;  // the catalogue's tool value; for a stamp its EszkozList index
 };
 
+// A particle's fall speed starts at 0 and only ever grows by 0.1 (summed in 80-bit
+// precision), so it is kept as the number of those increments: the record stays 16
+// bytes, and world/fall_speed.h gives the 80-bit value and its rounding.
+struct TFallSpeed {
+  uint32_t Steps = 0;
+};
+
 struct TParticle {
   int32_t X = 0;
   int32_t Y = 0;
-  long double Speed = 0.0L;
+  TFallSpeed Speed;
   bool Active = false;
 };
 

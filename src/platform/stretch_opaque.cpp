@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 struct Tap {
   int32_t Near;
@@ -27,14 +31,69 @@ Tap TapAt(int64_t d, int64_t dstLen, int64_t srcLen) {
   return t;
 }
 
-// A pixel spread into four 16-bit lanes (blue, red, green, alpha from the low end), so
-// one multiply weighs all four channels; each lane stays below 2^16.
-constexpr uint64_t LaneMask = 0x00FF00FF00FF00FFull;
-inline uint64_t Spread(uint32_t p) { return (uint64_t(p & 0xFF00FF00u) << 24) | (p & 0x00FF00FFu); }
-inline uint32_t Gather(uint64_t v) { return uint32_t(v & 0x00FF00FFu) | uint32_t((v >> 24) & 0xFF00FF00u); }
-inline uint64_t Lerp(uint64_t a, uint64_t b, uint32_t f) {
-  return ((a * (256 - f) + b * f + 0x0080008000800080ull) >> 8) & LaneMask;
+// Linear filtering works on the four channels of a pixel as 16-bit lanes in memory
+// order (blue, green, red, alpha): a source row is interpolated across once into such
+// lanes, then each destination row mixes two of those rows. A lane never exceeds
+// 255 × 256 + 128, so 16-bit arithmetic is exact and the vector code below gives the
+// same words as the plain loops.
+inline uint16_t Mix(uint32_t a, uint32_t b, uint32_t f) { return uint16_t((a * (256 - f) + b * f + 128) >> 8); }
+
+void AcrossPlain(const uint32_t* row, const Tap* cols, int32_t from, int32_t to, uint16_t* out) {
+  for (int32_t x = from; x < to; ++x) {
+    const Tap& t = cols[x];
+    const uint32_t lo = row[t.Lo], hi = row[t.Hi];
+    for (int c = 0; c < 4; ++c) out[4 * x + c] = Mix((lo >> (8 * c)) & 255u, (hi >> (8 * c)) & 255u, t.Frac);
+  }
 }
+
+void DownPlain(const uint16_t* up, const uint16_t* low, uint32_t f, int32_t from, int32_t to, uint32_t* out) {
+  for (int32_t x = from; x < to; ++x) {
+    uint32_t p = 0xFF000000u;
+    for (int c = 0; c < 3; ++c) p |= uint32_t(Mix(up[4 * x + c], low[4 * x + c], f)) << (8 * c);
+    out[x] = p;
+  }
+}
+
+#if defined(__SSE2__)
+// Two destination pixels at a time.
+void Across(const uint32_t* row, const Tap* cols, int32_t width, uint16_t* out) {
+  const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), full = _mm_set1_epi16(256);
+  int32_t x = 0;
+  for (; x + 2 <= width; x += 2) {
+    const Tap& t0 = cols[x];
+    const Tap& t1 = cols[x + 1];
+    const __m128i lo = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(row[t1.Lo]), int(row[t0.Lo])), zero);
+    const __m128i hi = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(row[t1.Hi]), int(row[t0.Hi])), zero);
+    const short f0 = short(t0.Frac), f1 = short(t1.Frac);
+    const __m128i f = _mm_set_epi16(f1, f1, f1, f1, f0, f0, f0, f0);
+    const __m128i sum = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(lo, _mm_sub_epi16(full, f)), _mm_mullo_epi16(hi, f)), half);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * x), _mm_srli_epi16(sum, 8));
+  }
+  AcrossPlain(row, cols, x, width, out);
+}
+
+// Four destination pixels at a time, packed back to bytes with alpha 255.
+void Down(const uint16_t* up, const uint16_t* low, uint32_t frac, int32_t width, uint32_t* out) {
+  const __m128i half = _mm_set1_epi16(128), opaque = _mm_set1_epi32(int(0xFF000000u));
+  const __m128i f = _mm_set1_epi16(short(frac)), g = _mm_set1_epi16(short(256 - frac));
+  auto mix = [&](int32_t x) {
+    const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(up + 4 * x));
+    const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(low + 4 * x));
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(u, g), _mm_mullo_epi16(l, f)), half), 8);
+  };
+  int32_t x = 0;
+  for (; x + 4 <= width; x += 4) {
+    const __m128i bytes = _mm_packus_epi16(mix(x), mix(x + 2));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_or_si128(bytes, opaque));
+  }
+  DownPlain(up, low, frac, x, width, out);
+}
+#else
+void Across(const uint32_t* row, const Tap* cols, int32_t width, uint16_t* out) { AcrossPlain(row, cols, 0, width, out); }
+void Down(const uint16_t* up, const uint16_t* low, uint32_t frac, int32_t width, uint32_t* out) {
+  DownPlain(up, low, frac, 0, width, out);
+}
+#endif
 }  // namespace
 
 void StretchOpaque(const Bitmap32& src, uint32_t* dst, int32_t dstWidth, int32_t dstHeight, int32_t dstPitch) {
@@ -69,22 +128,25 @@ void StretchOpaqueRows(const Bitmap32& src, uint32_t* dst, int32_t dstWidth, int
   std::vector<Tap> cols(static_cast<size_t>(dstWidth));
   for (int32_t x = 0; x < dstWidth; ++x) cols[size_t(x)] = TapAt(x, dstWidth, src.Width);
   if (src.StretchFilter != sfLinear) {
+    int32_t lastRow = -1;
     for (int32_t y = firstRow; y < endRow; ++y) {
-      const uint32_t* row = &src.Pixels[size_t(TapAt(y, dstHeight, src.Height).Near) * size_t(src.Width)];
+      const int32_t sy = TapAt(y, dstHeight, src.Height).Near;
       uint32_t* out = dst + size_t(y - firstRow) * size_t(dstPitch);
+      if (sy == lastRow) {  // an enlarged row repeats the one above it
+        std::copy_n(out - dstPitch, dstWidth, out);
+        continue;
+      }
+      lastRow = sy;
+      const uint32_t* row = &src.Pixels[size_t(sy) * size_t(src.Width)];
       for (int32_t x = 0; x < dstWidth; ++x) out[x] = row[cols[size_t(x)].Near] | 0xFF000000u;
     }
     return;
   }
   // Each source row is interpolated across once and kept while destination rows use it.
-  std::vector<uint64_t> upper(static_cast<size_t>(dstWidth)), lower(static_cast<size_t>(dstWidth));
+  std::vector<uint16_t> upper(size_t(dstWidth) * 4), lower(size_t(dstWidth) * 4);
   int32_t upperRow = -1, lowerRow = -1;
-  auto across = [&](int32_t sy, std::vector<uint64_t>& out) {
-    const uint32_t* row = &src.Pixels[size_t(sy) * size_t(src.Width)];
-    for (int32_t x = 0; x < dstWidth; ++x) {
-      const Tap& t = cols[size_t(x)];
-      out[size_t(x)] = Lerp(Spread(row[t.Lo]), Spread(row[t.Hi]), t.Frac);
-    }
+  auto across = [&](int32_t sy, std::vector<uint16_t>& out) {
+    Across(&src.Pixels[size_t(sy) * size_t(src.Width)], cols.data(), dstWidth, out.data());
   };
   for (int32_t y = firstRow; y < endRow; ++y) {
     const Tap ty = TapAt(y, dstHeight, src.Height);
@@ -101,9 +163,6 @@ void StretchOpaqueRows(const Bitmap32& src, uint32_t* dst, int32_t dstWidth, int
       across(ty.Hi, lower);
       lowerRow = ty.Hi;
     }
-    uint32_t* out = dst + size_t(y - firstRow) * size_t(dstPitch);
-    const uint64_t* up = upper.data();
-    const uint64_t* low = lower.data();
-    for (int32_t x = 0; x < dstWidth; ++x) out[x] = Gather(Lerp(up[x], low[x], ty.Frac)) | 0xFF000000u;
+    Down(upper.data(), lower.data(), ty.Frac, dstWidth, dst + size_t(y - firstRow) * size_t(dstPitch));
   }
 }

@@ -12,9 +12,9 @@ inline constexpr int32_t ScanLimitColumn = 400;
 // Every emitted particle is kept until the level ends and stepped every frame, so the
 // emission stops here whatever a level's ParticleTotal says: a million (six times the
 // pixels of a level picture) is far past any playable level and still fits in memory
-// (a record takes 48 bytes: 48 MB, about 50 MB with the vector's spare room) and in
-// a frame's time (8.4 ns per blocked particle step, docs/performance.md: about 8 ms of
-// the 15.6 ms frame).
+// (a record takes 16 bytes: 16 MB, up to 32 MB with the vector's spare room) and in
+// a frame's time (docs/performance.md: 3 to 4 ms when all of them rest, about 10 ms
+// when a source keeps most of them stacked and moving, of the 15.6 ms frame).
 inline constexpr int32_t MaxParticles = 1000000;
 
 // Appends a particle at (x, y) with speed 0 and returns true; the caller sets Active.

@@ -378,12 +378,14 @@ void MainWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
       if (gate_.FocusGained(SDL_GetTicks())) Activate();
       return;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+      views_->RedrawWhole();
       UpdateRenderScale();
       FormResize(false);
       if (!loopRunning_) RenderNow();
       return;
     case SDL_WINDOWEVENT_EXPOSED:
       // While the loop runs, the next frame repaints within one frame step.
+      views_->RedrawWhole();
       if (!loopRunning_) RenderNow();
       return;
     case SDL_WINDOWEVENT_LEAVE:
@@ -452,6 +454,7 @@ void MainWindow::ApplyLayout(TWindowSize client) {
 }
 
 void MainWindow::RenderNow() {
+  views_->RedrawWhole();
   views_->DrawGameScreen(layout_);
   views_->DrawPanel(layout_);
   views_->Present();

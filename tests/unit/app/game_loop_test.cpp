@@ -38,7 +38,7 @@ TEST_F(GameLoopTest, EmissionColumnsFollowIModThreeAndStopAtTheTotal) {
     EXPECT_EQ(Particles[size_t(i)].X, expectedX[i - 1]) << i;
     EXPECT_EQ(Particles[size_t(i)].Y, 7);
     EXPECT_TRUE(Particles[size_t(i)].Active);
-    EXPECT_EQ(Particles[size_t(i)].Speed, 0.0L);
+    EXPECT_EQ(Particles[size_t(i)].Speed.Steps, 0u);
   }
 }
 

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/uvamo.h"
 #include "app/window/view_renderer.h"
@@ -157,6 +160,58 @@ TEST_F(ViewRendererTest, NearestFieldMatchesExactly) {
   Field.StretchFilter = sfNearest;
   EXPECT_EQ(Compare(600, true).Largest, 0) << worst;
   EXPECT_EQ(Compare(1000, true).Largest, 0) << worst;
+}
+
+// Only the band of rows where the field or a layer changed is drawn again: after a
+// sequence of changes the window shows exactly what a fresh whole draw shows.
+TEST_F(ViewRendererTest, RedrawingOnlyWhatChangedGivesTheWholePicture) {
+  Playing = true;
+  PlayState.StartTick = GetTickCount();
+  clock.Advance(8000);
+  ToolCursor.X = 150;
+  ToolCursor.Y = 200;
+  ToolSlots = {TToolSlot{}, TToolSlot{0, 3}};
+  ToolCount = 1;
+  SelectedTool = 1;
+  DrawLayer(2);
+  constexpr int32_t size = 700;
+  GameScreenWidth = GameScreenHeight = size;
+  const TViewLayout layout = LayoutViews(TWindowSize{size, size});
+  auto pixels = [](SDL_Surface* s) {
+    const auto* p = static_cast<const uint32_t*>(s->pixels);
+    return std::vector<uint32_t>(p, p + size_t(s->pitch / 4) * size_t(s->h));
+  };
+  SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* keptRenderer = SDL_CreateSoftwareRenderer(kept);
+  {
+    ViewRenderer views(keptRenderer);
+    views.DrawGameScreen(layout);
+    views.Present();
+    const std::function<void()> changes[] = {
+        [] { Field.At(10, 397) = PackArgb(255, 0, 0, 255); },                     // one row near the bottom
+        [] { for (int32_t x = 0; x < 400; ++x) Field.At(x, 0) = 0xFF00FF00u; },  // the top row
+        [] {},                                                                     // nothing
+        [] { ToolCursor.Y = 320; DrawLayer(2); },                                  // the halo moves down
+        [] { Field.StretchFilter = sfNearest; },                                   // another filter
+    };
+    for (size_t n = 0; n < std::size(changes); ++n) {
+      changes[n]();
+      views.DrawGameScreen(layout);
+      views.Present();
+      SDL_Surface* fresh = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+      SDL_Renderer* freshRenderer = SDL_CreateSoftwareRenderer(fresh);
+      {
+        ViewRenderer freshViews(freshRenderer);
+        freshViews.DrawGameScreen(layout);
+        freshViews.Present();
+      }
+      EXPECT_TRUE(pixels(kept) == pixels(fresh)) << "after change " << n;
+      SDL_DestroyRenderer(freshRenderer);
+      SDL_FreeSurface(fresh);
+    }
+  }
+  SDL_DestroyRenderer(keptRenderer);
+  SDL_FreeSurface(kept);
 }
 
 }  // namespace

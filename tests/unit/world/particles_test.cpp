@@ -4,6 +4,7 @@
 #include "platform/rounding.h"
 #include "sound/sound.h"
 #include "support/recording_audio_device.h"
+#include "world/fall_speed.h"
 #include "world/field.h"
 #include "world/particles.h"
 
@@ -68,7 +69,9 @@ TEST_F(ParticlesTest, SpeedReachesEachWholeStepAfterTheSpecifiedFallingFrames) {
   // The same through the particle itself: a tall free fall, frame by frame.
   const int32_t i = Add(200, 0);
   for (int frame = 1; frame <= 46; ++frame) StepParticles();
-  EXPECT_EQ(RoundHalfEven(P(i).Speed), 5);
+  EXPECT_EQ(P(i).Speed.Steps, 46u);
+  EXPECT_EQ(FallSpeedValue(P(i).Speed), speed);
+  EXPECT_EQ(FallSteps(P(i).Speed), 5);
 }
 
 TEST_F(ParticlesTest, NewParticleHangsFiveFramesThenFallsTwoPixels) {
@@ -220,6 +223,34 @@ TEST_F(ParticlesTest, OnePixelShaftKeepsTheCollectedParticleAsAPlug) {
   EXPECT_TRUE(P(second).Active);
   EXPECT_EQ(P(second).Y, 119);
   EXPECT_EQ(PlayState.Collected, 1);
+}
+
+// A fast particle goes on probing below after it has landed: on light terrain each
+// remaining probe of both fall passes is an erosion chance (a random draw), on hard
+// terrain the probes change nothing and draw nothing.
+TEST_F(ParticlesTest, LandedFastParticleDrawsAnErosionChanceForEachRemainingProbe) {
+  struct Case {
+    const char* name;
+    int32_t ground;
+    int draws;
+  } cases[] = {
+      // Speed 5: the first pass drops one pixel, then 4 probes; the second pass 5.
+      {"light", LightGrey, 9},
+      {"hard", Grey, 0},
+  };
+  for (const Case& c : cases) {
+    Reset();
+    WritePixel(100, 52, c.ground);
+    const int32_t i = Add(100, 50);
+    Particles[size_t(i)].Speed = TFallSpeed{49};  // grows to 5.0 in this frame
+    const uint32_t seed = CurrentRandSeed();
+    StepParticles();
+    EXPECT_EQ(P(i).Y, 51) << c.name;
+    const uint32_t after = CurrentRandSeed();
+    RandSeed(seed);
+    for (int k = 0; k < c.draws; ++k) Random(10);
+    EXPECT_EQ(after, CurrentRandSeed()) << c.name;
+  }
 }
 
 TEST_F(ParticlesTest, ParticleCollectedInFlightVanishes) {

@@ -69,7 +69,7 @@ TEST_F(PlayFrameTest, WaterMovesAfterTheCursorIsDrawn) {
   // A particle falling onto the spot where the cursor appears in this very frame
   // lands on the cursor instead of passing through.
   Particles.assign(2, TParticle{});
-  Particles[1] = TParticle{202, 96, 5.0L, true};
+  Particles[1] = TParticle{202, 96, TFallSpeed{50}, true};
   PlayState.ParticleCount = 1;
   SetNow(50000 + 7001);
   PlayBranch();
@@ -80,7 +80,7 @@ TEST_F(PlayFrameTest, WaterMovesAfterTheCursorIsDrawn) {
 
 TEST_F(PlayFrameTest, ParticlesAlsoStepDuringTheIntro) {
   Particles.assign(2, TParticle{});
-  Particles[1] = TParticle{50, 50, 5.0L, true};
+  Particles[1] = TParticle{50, 50, TFallSpeed{50}, true};
   PlayState.ParticleCount = 1;
   SetNow(50000 + 10);
   PlayBranch();
