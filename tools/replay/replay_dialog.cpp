@@ -1,5 +1,7 @@
 #include "replay_dialog.h"
 
+#include "replay_script.h"
+
 #include <charconv>
 
 #include "app/core/startup.h"
@@ -56,7 +58,7 @@ bool ParseDialogCommand(std::istringstream& words, DialogCommand& command, std::
     error = "dialog track needs 1 or 2 and a whole number";
     return false;
   }
-  error = "unknown dialog action '" + action + "' (show, ok, close, preset, check, track)";
+  error = "unknown dialog action '" + QuoteForMessage(action) + "' (show, ok, close, preset, check, track)";
   return false;
 }
 

@@ -8,7 +8,7 @@
 #include "app/uvamo.h"
 #include "input/input_handlers.h"
 #include "platform/tick_counter.h"
-#include "sound/audio_device.h"
+#include "sound/sound.h"
 #include "presentation/overlay_layers.h"
 #include "replay_report.h"
 
@@ -93,8 +93,9 @@ void SessionRecorder::GameScreenResizing(int32_t width, int32_t height) {
 bool SessionRecorder::Finish(std::string& error) {
   if (!Active()) return true;
   // Without a started device the music flag never turns on; the replay's device must
-  // then fail to start as well.
-  if (CurrentAudioDevice() == nullptr) writer_->AudioOff();
+  // then fail to start as well, whether there was no device or it could not open the
+  // sound card.
+  if (!SoundDeviceStarted()) writer_->AudioOff();
   writer_->Frames(framesBegun_);
   out_->close();
   const bool scriptWritten = !out_->fail();

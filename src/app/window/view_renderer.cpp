@@ -55,7 +55,14 @@ SDL_ScaleMode ScaleModeOf(TStretchFilter filter) {
 
 ViewRenderer::ViewRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_RendererInfo info;
-  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (SDL_GetRendererInfo(renderer_, &info) != 0) return;
+  software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (info.max_texture_width > 0) maxTextureWidth_ = std::min(info.max_texture_width, MaxTextureSide);
+  if (info.max_texture_height > 0) maxTextureHeight_ = std::min(info.max_texture_height, MaxTextureSide);
+}
+
+bool ViewRenderer::TextureFits(int32_t width, int32_t height) const {
+  return width > 0 && height > 0 && width <= maxTextureWidth_ && height <= maxTextureHeight_;
 }
 
 ViewRenderer::~ViewRenderer() {
@@ -66,6 +73,8 @@ ViewRenderer::~ViewRenderer() {
 
 bool ViewRenderer::Upload(CachedTexture& cache, const Bitmap32& bitmap, const uint32_t* pixels) {
   if (bitmap.Width <= 0 || bitmap.Height <= 0 || bitmap.Pixels.empty()) return false;
+  // A picture larger than the renderer takes is left out, as an empty one is.
+  if (!TextureFits(bitmap.Width, bitmap.Height)) return false;
   if (pixels == nullptr) pixels = bitmap.Pixels.data();
   if (cache.Texture == nullptr || cache.Width != bitmap.Width || cache.Height != bitmap.Height) {
     if (cache.Texture != nullptr) SDL_DestroyTexture(cache.Texture);
@@ -80,6 +89,7 @@ bool ViewRenderer::Upload(CachedTexture& cache, const Bitmap32& bitmap, const ui
 }
 
 bool ViewRenderer::MakeTexture(CachedTexture& cache, int32_t width, int32_t height) {
+  if (!TextureFits(width, height)) return false;
   if (cache.Texture != nullptr && cache.Width == width && cache.Height == height) return true;
   if (cache.Texture != nullptr) SDL_DestroyTexture(cache.Texture);
   cache.Texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
@@ -129,8 +139,10 @@ bool ViewRenderer::DrawOpaque(CachedTexture& whole, CachedTexture& scaled, const
     // SDL's software scaling costs several milliseconds a frame at window size; the
     // picture is stretched here once per change instead, then copied unscaled.
     const uint64_t look = (uint64_t(bitmap.StretchFilter) << 62) | (uint64_t(view.w) << 31) | uint64_t(view.h);
+    // A view larger than a texture may be gets the largest one, scaled up by the renderer.
+    const int32_t width = std::min(view.w, maxTextureWidth_), height = std::min(view.h, maxTextureHeight_);
     if (changed || scaled.Generation != look) {
-      if (!StretchInto(scaled, bitmap, view.w, view.h, scaled.Generation != look)) return false;
+      if (!StretchInto(scaled, bitmap, width, height, scaled.Generation != look)) return false;
       scaled.Generation = look;
     }
     SDL_RenderCopy(renderer_, scaled.Texture, nullptr, &view);

@@ -16,6 +16,10 @@
 // The light button-face grey of the window's background, where no view lies.
 inline constexpr SDL_Color ButtonFaceGrey{240, 240, 240, 255};
 
+// The largest texture side asked for where the renderer names no limit of its own
+// (SDL's software renderer): far above any display.
+inline constexpr int32_t MaxTextureSide = 16384;
+
 class ViewRenderer {
  public:
   explicit ViewRenderer(SDL_Renderer* renderer);
@@ -54,8 +58,13 @@ class ViewRenderer {
   bool DrawOpaque(CachedTexture& whole, CachedTexture& scaled, const Bitmap32& bitmap, const SDL_Rect& view,
                   bool changed);
 
+  // Whether the renderer can hold a texture of this size.
+  bool TextureFits(int32_t width, int32_t height) const;
+
   SDL_Renderer* renderer_;
   bool software_ = false;
+  int32_t maxTextureWidth_ = MaxTextureSide;
+  int32_t maxTextureHeight_ = MaxTextureSide;
   bool panelChanged_ = true;
   CachedTexture field_;
   CachedTexture panel_;
