@@ -32,7 +32,8 @@ bool PictureNames(const LevelSource& source, std::vector<std::string>& names, st
 }
 }  // namespace
 
-int PackCommand(const std::string& sourcePath, const std::string& folder, std::ostream& out, std::ostream& err) {
+int PackCommand(const std::string& sourcePath, const std::string& folder, std::ostream& out, std::ostream& err,
+                bool force) {
   std::string text, error;
   if (!ReadWholeFile(sourcePath, text, error)) {
     err << error << "\n";
@@ -70,12 +71,13 @@ int PackCommand(const std::string& sourcePath, const std::string& folder, std::o
     return 1;
   }
   for (size_t k = 0; k < pictures.size(); ++k) {
-    if (!SaveBmp24(pictures[k], JoinPath(folder, names[k]), error)) {
+    const std::vector<uint8_t> bmp = EncodeBmp24(pictures[k]);
+    if (!WriteWholeFile(JoinPath(folder, names[k]), std::string(bmp.begin(), bmp.end()), error, force)) {
       err << error << "\n";
       return 1;
     }
   }
-  if (!WriteWholeFile(JoinPath(folder, "palyak.dat"), CatalogueBytes(source), error)) {
+  if (!WriteWholeFile(JoinPath(folder, "palyak.dat"), CatalogueBytes(source), error, force)) {
     err << error << "\n";
     return 1;
   }
