@@ -60,11 +60,11 @@ void DrawFrame(Bitmap32& sheet, int32_t left, int32_t top, int32_t width, int32_
 }  // namespace
 
 int ContactSheetCommand(const std::string& folder, const std::string& pngPath, std::ostream& out, std::ostream& err,
-                        bool force) {
+                        bool force, int32_t maxLevels) {
   std::string bytes;
   if (!LoadFolderCatalogue(folder, bytes, err)) return 1;
   std::string error;
-  const int32_t count = std::min(CurrentLevel.LevelCount, MaxSheetLevels);
+  const int32_t count = std::min(CurrentLevel.LevelCount, maxLevels);
   if (count < CurrentLevel.LevelCount) {
     err << "note: the sheet shows the first " << count << " of " << CurrentLevel.LevelCount << " levels\n";
   }

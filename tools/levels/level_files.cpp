@@ -51,8 +51,10 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes, std::stri
   const int flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (throughLinks ? 0 : O_NOFOLLOW);
   const FileDescriptor file(::open(path.c_str(), flags, 0666));
   if (!file.IsOpen()) {
-    error = errno == ELOOP ? "'" + name + "' is a link; nothing is written through it (give --force to do so)"
-                           : "cannot write '" + name + "': " + std::strerror(errno);
+    // A pipe without a reader answers ENXIO to a non-blocking open.
+    error = errno == ELOOP   ? "'" + name + "' is a link; nothing is written through it (give --force to do so)"
+            : errno == ENXIO ? "cannot write '" + name + "': not a regular file"
+                             : "cannot write '" + name + "': " + std::strerror(errno);
     return false;
   }
   struct stat info {};

@@ -64,6 +64,11 @@ std::optional<std::string> GameFileAt(const std::string& path, const std::vector
 bool OpenRecordingFile(const std::string& path, std::ofstream& out, std::string& error) {
   const FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666));
   struct stat info {};
+  // A pipe without a reader answers ENXIO to a non-blocking open.
+  if (!file.IsOpen() && errno == ENXIO) {
+    error = "cannot write the recording '" + path + "': not a regular file";
+    return false;
+  }
   if (!file.IsOpen() || ::fstat(file.Get(), &info) != 0) {
     error = "cannot write the recording '" + path + "': " + std::strerror(errno);
     return false;

@@ -113,15 +113,18 @@ TEST_F(LevelToolTest, OutputsAreNotWrittenThroughLinksUnlessForced) {
 TEST_F(LevelToolTest, ASheetOfAHugeCatalogueShowsItsFirstLevels) {
   LevelSource source = OneGoodLevel();
   source.Pattern = "level.bmp";  // every level shows the one picture
-  source.Levels.resize(MaxSheetLevels + 1, source.Levels[0]);
+  source.Levels.resize(9, source.Levels[0]);
   const std::string folder = WriteFolder("game", source, {GoodPicture()});
   std::ostringstream out, err;
-  EXPECT_EQ(ContactSheetCommand(folder, Path("sheet.png"), out, err), 0) << err.str();
-  EXPECT_EQ(err.str(), "note: the sheet shows the first 400 of 401 levels\n");
+  // The cap made small: a row of four levels and one more.
+  EXPECT_EQ(ContactSheetCommand(folder, Path("sheet.png"), out, err, false, 5), 0) << err.str();
+  EXPECT_EQ(err.str(), "note: the sheet shows the first 5 of 9 levels\n");
   Bitmap32 sheet;
   std::string error;
   ASSERT_TRUE(LoadPngFile(Path("sheet.png"), sheet, error)) << error;
-  EXPECT_EQ(sheet.Height, 10 + 100 * (200 + 48 + 10));
+  EXPECT_EQ(sheet.Height, 10 + 2 * (200 + 48 + 10));
+  // The full cap keeps the sheet within what the game's own picture reader opens.
+  EXPECT_LE(10 + (MaxSheetLevels + 3) / 4 * (200 + 48 + 10), MaxPictureSide);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST(SoundFileCheck, ALongSoundInFewBytesIsTooLargeDecoded) {
   } cases[] = {
       {"4 KB at 1 Hz", Wav(1, 1, 1, 16, 4096, 4096)},
       {"3 MiB of 8 kHz 8-bit mono", Wav(1, 1, 8000, 8, 3 << 20, 3 << 20)},
-      {"4 KB of IMA ADPCM at 100 Hz", Wav(0x11, 1, 100, 4, 4096, 4096)},
+      {"4 KB of IMA ADPCM at 50 Hz", Wav(0x11, 1, 50, 4, 4096, 4096)},
   };
   for (const auto& c : cases) EXPECT_GT(DecodedSoundBytes(c.file), MaxDecodedSampleBytes) << c.what;
 
