@@ -45,17 +45,25 @@ int PackCommand(const std::string& sourcePath, const std::string& folder, std::o
   std::vector<std::string> names;
   if (errors.empty()) PictureNames(source, names, errors);
 
-  std::vector<Bitmap32> pictures(source.Levels.size());
+  // Every picture is checked before anything is written, and read again to be written:
+  // a source of thousands of levels never holds more than one picture.
+  const auto loadPicture = [&](const SourceLevel& l, Bitmap32& picture) {
+    const std::string where = "line " + std::to_string(l.Line) + ": ";
+    if (!LoadAuthorPicture(JoinPath(FolderOf(sourcePath), l.Picture), picture, error)) {
+      errors.push_back(where + error);
+      return false;
+    }
+    if (picture.Width != LevelPictureSide || picture.Height != LevelPictureSide) {
+      errors.push_back(where + "the picture '" + l.Picture + "' is " + std::to_string(picture.Width) + " x " +
+                       std::to_string(picture.Height) + " pixels; level pictures are 400 x 400");
+      return false;
+    }
+    return true;
+  };
   if (errors.empty()) {
-    for (size_t k = 0; k < source.Levels.size(); ++k) {
-      const SourceLevel& l = source.Levels[k];
-      const std::string where = "line " + std::to_string(l.Line) + ": ";
-      if (!LoadAuthorPicture(JoinPath(FolderOf(sourcePath), l.Picture), pictures[k], error)) {
-        errors.push_back(where + error);
-      } else if (pictures[k].Width != LevelPictureSide || pictures[k].Height != LevelPictureSide) {
-        errors.push_back(where + "the picture '" + l.Picture + "' is " + std::to_string(pictures[k].Width) + " x " +
-                         std::to_string(pictures[k].Height) + " pixels; level pictures are 400 x 400");
-      }
+    for (const SourceLevel& l : source.Levels) {
+      Bitmap32 picture;
+      loadPicture(l, picture);
     }
   }
   if (!errors.empty()) {
@@ -70,8 +78,13 @@ int PackCommand(const std::string& sourcePath, const std::string& folder, std::o
     err << "cannot create the folder '" << folder << "': " << ec.message() << "\n";
     return 1;
   }
-  for (size_t k = 0; k < pictures.size(); ++k) {
-    const std::vector<uint8_t> bmp = EncodeBmp24(pictures[k]);
+  for (size_t k = 0; k < source.Levels.size(); ++k) {
+    Bitmap32 picture;
+    if (!loadPicture(source.Levels[k], picture)) {  // changed since it was checked
+      err << sourcePath << ": " << errors.back() << "\n";
+      return 1;
+    }
+    const std::vector<uint8_t> bmp = EncodeBmp24(picture);
     if (!WriteWholeFile(JoinPath(folder, names[k]), std::string(bmp.begin(), bmp.end()), error, force)) {
       err << error << "\n";
       return 1;
