@@ -71,6 +71,19 @@ int PackCommand(const std::string& sourcePath, const std::string& folder, std::o
     err << "Nothing written.\n";
     return 1;
   }
+  // A link where an output goes is refused before anything is written.
+  if (!force) {
+    std::vector<std::string> outputs = names;
+    outputs.push_back("palyak.dat");
+    for (const std::string& name : outputs) {
+      std::error_code ignored;
+      if (std::filesystem::is_symlink(JoinPath(folder, name), ignored)) {
+        err << "'" << JoinPath(folder, name) << "' is a link; nothing is written through it (give --force to do so)\n"
+            << "Nothing written.\n";
+        return 1;
+      }
+    }
+  }
 
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);

@@ -98,6 +98,18 @@ TEST_F(LevelToolTest, OutputsAreNotWrittenThroughLinksUnlessForced) {
   EXPECT_NE(err.str().find("is a link"), std::string::npos) << err.str();
   EXPECT_EQ(Read(Path("outside.txt")), "not yours");
 
+  // Pack looks at every output before it writes one.
+  {
+    const char* const source = "pattern level%.2d.bmp\nlevel\ncode START\npicture one.bmp\nstage 1\nnumber 1\n"
+                               "flow 4\nhold 3000\ntotal 2000\ngoal 500\ntools\ntext a\ntext\ntext\ntext\n";
+    ASSERT_TRUE(WriteWholeFile(Path("one.bmp"), Read(JoinPath(folder, "level01.bmp")), error)) << error;
+    ASSERT_TRUE(WriteWholeFile(Path("pack.txt"), source, error)) << error;
+    std::ostringstream packed, refused;
+    EXPECT_EQ(PackCommand(Path("pack.txt"), Path("out"), packed, refused), 1);
+    EXPECT_EQ(refused.str(), "'" + Path("out/palyak.dat") +
+                                 "' is a link; nothing is written through it (give --force to do so)\nNothing written.\n");
+    EXPECT_FALSE(fs::exists(Path("out/level01.bmp")));
+  }
   // A pipe or a folder where the output goes is no file to write either.
   ASSERT_EQ(::mkfifo(Path("out/fifo").c_str(), 0600), 0);
   EXPECT_FALSE(WriteWholeFile(Path("out/fifo"), catalogue, error));
