@@ -3,8 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <fstream>
-#include <sstream>
 #include <tuple>
 #include <vector>
 

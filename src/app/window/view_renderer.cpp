@@ -139,8 +139,13 @@ bool ViewRenderer::DrawOpaque(CachedTexture& whole, CachedTexture& scaled, const
     // SDL's software scaling costs several milliseconds a frame at window size; the
     // picture is stretched here once per change instead, then copied unscaled.
     const uint64_t look = (uint64_t(bitmap.StretchFilter) << 62) | (uint64_t(view.w) << 31) | uint64_t(view.h);
-    // A view larger than a texture may be gets the largest one, scaled up by the renderer.
-    const int32_t width = std::min(view.w, maxTextureWidth_), height = std::min(view.h, maxTextureHeight_);
+    // A view larger than the output (or than a texture may be) is stretched to no more
+    // than that, and the renderer scales the rest: no texture past what can be seen.
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    int32_t width = std::min(view.w, maxTextureWidth_), height = std::min(view.h, maxTextureHeight_);
+    if (outputWidth > 0) width = std::min(width, int32_t(outputWidth));
+    if (outputHeight > 0) height = std::min(height, int32_t(outputHeight));
     if (changed || scaled.Generation != look) {
       if (!StretchInto(scaled, bitmap, width, height, scaled.Generation != look)) return false;
       scaled.Generation = look;
