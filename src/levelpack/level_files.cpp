@@ -3,12 +3,17 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <sstream>
 
 #include "levels/level_catalogue.h"
 #include "levels/level_file_name.h"
 #include "platform/sdl/picture_files.h"
+#include "platform/regular_file.h"
 #include "platform/text_file.h"
 
 std::string FolderOf(const std::string& path) {
@@ -21,33 +26,54 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
   return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file.is_open()) {
-    error = "cannot open '" + path + "': " + std::strerror(errno);
+namespace {
+bool ReadCapped(const std::string& path, uint64_t maxBytes, std::string& bytes, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = "cannot read '" + NameForMessage(path) + "': it is a folder";
     return false;
   }
-  std::ostringstream content;
-  content << file.rdbuf();
-  if (file.bad()) {
-    error = "cannot read '" + path + "'";
+  if (!ReadRegularFile(path, maxBytes, bytes, error)) {
+    error = "cannot read '" + NameForMessage(path) + "': " + error;
     return false;
   }
-  bytes = content.str();
   return true;
 }
+}  // namespace
 
-bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& error) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file.is_open()) {
-    error = "cannot write '" + path + "': " + std::strerror(errno);
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
+  return ReadCapped(path, MaxTextFileSize, bytes, error);
+}
+
+bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& error, bool throughLinks) {
+  const std::string name = NameForMessage(path);
+  // Not blocking on a pipe; not following a link unless asked to.
+  const int flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (throughLinks ? 0 : O_NOFOLLOW);
+  const FileDescriptor file(::open(path.c_str(), flags, 0666));
+  if (!file.IsOpen()) {
+    // A pipe without a reader answers ENXIO to a non-blocking open.
+    error = errno == ELOOP   ? "'" + name + "' is a link; nothing is written through it (give --force to do so)"
+            : errno == ENXIO ? "cannot write '" + name + "': not a regular file"
+                             : "cannot write '" + name + "': " + std::strerror(errno);
     return false;
   }
-  file.write(bytes.data(), std::streamsize(bytes.size()));
-  file.close();
-  if (!file) {
-    error = "cannot write '" + path + "'";
+  struct stat info {};
+  if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = "cannot write '" + name + "': not a regular file";
     return false;
+  }
+  if (::ftruncate(file.Get(), 0) != 0) {
+    error = "cannot write '" + name + "': " + std::strerror(errno);
+    return false;
+  }
+  for (size_t done = 0; done < bytes.size();) {
+    const ssize_t count = ::write(file.Get(), bytes.data() + done, bytes.size() - done);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) {
+      error = "cannot write '" + name + "': " + std::strerror(count < 0 ? errno : EIO);
+      return false;
+    }
+    done += size_t(count);
   }
   return true;
 }
@@ -72,12 +98,32 @@ bool EndsWithNoCase(const std::string& text, const std::string& suffix) {
 }  // namespace
 
 bool LoadAuthorPicture(const std::string& path, Bitmap32& picture, std::string& error) {
-  if (!std::ifstream(path, std::ios::binary).is_open()) {
-    error = "cannot open the picture '" + path + "': " + std::strerror(errno);
-    return false;
-  }
   if (EndsWithNoCase(path, ".png")) {
-    if (!LoadPngFile(path, picture, error)) return false;
+    std::string bytes;
+    if (!ReadCapped(path, MaxLevelPictureFileSize, bytes, error)) return false;
+    const std::string name = NameForMessage(path);
+    if (bytes.empty()) {
+      error = "the picture '" + name + "' is empty";
+      return false;
+    }
+    // The decoder allocates what the header claims before it reads a pixel.
+    if (bytes.size() >= 24 && bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0 && bytes.compare(12, 4, "IHDR") == 0) {
+      const auto side = [&](size_t at) {
+        uint32_t v = 0;
+        for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+        return v;
+      };
+      if (side(16) > uint32_t(MaxLevelPictureSide) || side(20) > uint32_t(MaxLevelPictureSide)) {
+        error = "the picture '" + name + "' claims " + std::to_string(side(16)) + " x " + std::to_string(side(20)) +
+                " pixels; the game reads at most " + std::to_string(MaxLevelPictureSide) + " x " +
+                std::to_string(MaxLevelPictureSide);
+        return false;
+      }
+    }
+    if (!LoadPngFromMemory(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), picture, error)) {
+      error = "the picture '" + name + "' cannot be read: " + error;
+      return false;
+    }
     // The field has no transparency, and what colour a paint program keeps under a
     // transparent pixel is anyone's guess: such pixels are refused, not guessed.
     for (int32_t y = 0; y < picture.Height; ++y) {

@@ -13,8 +13,13 @@
 std::string FolderOf(const std::string& path);
 std::string JoinPath(const std::string& folder, const std::string& name);
 
+// Reads through the game's regular-file reader: folders, pipes and devices are
+// refused, and so is a file over MaxTextFileSize (the game's own cap for its text files).
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error);
-bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& error);
+// Writes a regular file, never through a link (the tool makes none) unless
+// `throughLinks` (--force); a pipe, device or folder in its place is refused.
+bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& error,
+                    bool throughLinks = false);
 
 // Reads the folder's palyak.dat with the game's own reader into the game's catalogue,
 // keeping its bytes; false after telling `err` why it could not.
@@ -25,5 +30,7 @@ bool LoadFolderCatalogue(const std::string& folder, std::string& bytes, std::ost
 bool PictureNameOf(const std::string& pattern, int32_t index, std::string& name, std::string& error);
 bool IsPlainFileName(const std::string& name);
 
-// A PNG or BMP picture by its extension (any case); BMPs through the game's loader.
+// A PNG or BMP picture by its extension (any case); BMPs through the game's loader,
+// PNGs read as regular files and refused when the header claims more than the game's
+// largest picture (MaxLevelPictureSide) before they are decoded.
 bool LoadAuthorPicture(const std::string& path, Bitmap32& picture, std::string& error);

@@ -12,7 +12,7 @@ void PutLe(std::vector<uint8_t>& out, uint32_t v, int bytes) {
 }
 }  // namespace
 
-bool SaveBmp24(const Bitmap32& bitmap, const std::string& path, std::string& error) {
+std::vector<uint8_t> EncodeBmp24(const Bitmap32& bitmap) {
   const uint32_t rowBytes = (uint32_t(bitmap.Width) * 3u + 3u) & ~3u;
   const uint32_t imageBytes = rowBytes * uint32_t(bitmap.Height);
   std::vector<uint8_t> out;
@@ -43,6 +43,11 @@ bool SaveBmp24(const Bitmap32& bitmap, const std::string& path, std::string& err
     }
     while (out.size() - rowStart < rowBytes) out.push_back(0);
   }
+  return out;
+}
+
+bool SaveBmp24(const Bitmap32& bitmap, const std::string& path, std::string& error) {
+  const std::vector<uint8_t> out = EncodeBmp24(bitmap);
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (!file.is_open()) {
     error = "Cannot write '" + path + "': " + std::strerror(errno);

@@ -24,7 +24,10 @@ int64_t FrameStepTickSource::RealStep() {
 }
 
 void FrameStepTickSource::SleepUntilStep(int64_t step) {
-  while (RealStep() < step) clock_.SleepUntil(originMicros_ + step * FrameStepMicros);
+  while (RealStep() < step) {
+    if (interrupted_ && interrupted_()) return;
+    clock_.SleepUntil(std::min(originMicros_ + step * FrameStepMicros, clock_.Micros() + MaxSleepSliceMicros));
+  }
 }
 
 uint32_t FrameStepTickSource::WaitForFrameChange(uint32_t last) {

@@ -46,6 +46,12 @@ class FrameStepTickSource final : public TickSource {
   // When the machine cannot keep up, the pace resumes from where it is rather than
   // rushing to catch up.
   void FollowSteps(FrameSteps steps);
+  // Long waits (a recording may name a step hours ahead) are slept in slices of at
+  // most MaxSleepSliceMicros; after each, `interrupted` is asked whether the wait is
+  // to end at once (the player ended the playback). The frame then begins at its step
+  // without waiting further.
+  void SetWaitInterrupt(std::function<bool()> interrupted) { interrupted_ = std::move(interrupted); }
+  static constexpr int64_t MaxSleepSliceMicros = 50'000;
 
   uint32_t StartTick() const { return start_; }
   int64_t FramesBegun() const { return framesBegun_; }
@@ -65,4 +71,5 @@ class FrameStepTickSource final : public TickSource {
   int64_t framesBegun_ = 0;
   uint64_t extra_ = 0;
   FrameObserver observer_;
+  std::function<bool()> interrupted_;
 };

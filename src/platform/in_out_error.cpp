@@ -18,6 +18,9 @@ std::string InOutErrorText(int errorNumber) {
     case EMFILE:
     case ENFILE:
       return "Too many open files";
+    case ENOSPC:
+    case EDQUOT:
+      return "Disk full";
     default:
       return "I/O error " + std::to_string(errorNumber);
   }

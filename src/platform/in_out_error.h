@@ -14,7 +14,8 @@ class InOutError : public std::runtime_error {
 
 // The player-facing text of a failed file operation with the system error number
 // errorNumber: "File not found", "File access denied", "Invalid filename",
-// "Too many open files", or "I/O error <n>" for anything else.
+// "Too many open files", "Disk full" (no space left, or the quota used up), or
+// "I/O error <n>" for anything else.
 std::string InOutErrorText(int errorNumber);
 
 // A file name (or other outside text) as an error message may quote it, so that an

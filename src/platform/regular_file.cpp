@@ -52,6 +52,9 @@ FileDescriptor OpenRegularFile(const std::string& path, uint64_t maxBytes) {
 std::string ReadRegularFile(const std::string& path, uint64_t maxBytes) {
   const FileDescriptor file = OpenRegularFile(path, maxBytes);
   std::string contents;
+  // Room for the whole file at once: growing by doubling would briefly hold twice it.
+  struct stat info {};
+  if (::fstat(file.Get(), &info) == 0 && info.st_size > 0) contents.reserve(size_t(info.st_size));
   char buffer[65536];
   for (;;) {
     const ssize_t count = ::read(file.Get(), buffer, sizeof buffer);

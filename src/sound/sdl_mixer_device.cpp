@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/regular_file.h"
+#include "sound/sound_file_check.h"
 
 namespace {
 // The device's 0..255 scale on SDL_mixer's 0..128.
@@ -60,6 +61,8 @@ SoundHandle SdlMixerAudioDevice::StreamOpen(const std::string& file, int32_t, in
   Sound sound;
   std::string error;  // a missing or unusable sound file is silence, never a message
   if (!ReadRegularFile(file, MaxSoundFileBytes, sound.fileBytes, error) || sound.fileBytes.empty()) return 0;
+  const uint64_t decoded = DecodedSoundBytes(sound.fileBytes);
+  if (decoded == 0 || decoded > MaxDecodedMusicBytes) return 0;
   SDL_RWops* rw = SDL_RWFromConstMem(sound.fileBytes.data(), int(sound.fileBytes.size()));
   if (!rw) return 0;
   // The bytes stay with the handle; the mixer decodes from them while the music plays.
@@ -72,6 +75,9 @@ SoundHandle SdlMixerAudioDevice::SampleLoad(int32_t, const std::string& file, in
   if (!started_) return 0;
   std::string bytes, error;
   if (!ReadRegularFile(file, MaxSoundFileBytes, bytes, error) || bytes.empty()) return 0;
+  // Checked before the mixer decodes it whole.
+  const uint64_t decoded = DecodedSoundBytes(bytes);
+  if (decoded == 0 || decoded > MaxDecodedSampleBytes) return 0;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
   if (!rw) return 0;
   Sound sound;

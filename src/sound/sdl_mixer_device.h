@@ -16,6 +16,12 @@ struct Mix_Chunk;
 
 // Larger sound files are refused: no sound of the game comes near it.
 inline constexpr uint64_t MaxSoundFileBytes = uint64_t(64) << 20;
+// And so are sounds that would take more than this decoded (sound/sound_file_check.h).
+// An effect is decoded whole: 16 MiB is some 95 s, the game's longest effect 1.2 s
+// (212 KB). The music streams, but its length is bounded too: 256 MiB is some 25
+// minutes, the game's music 32 s (5.6 MB).
+inline constexpr uint64_t MaxDecodedSampleBytes = uint64_t(16) << 20;
+inline constexpr uint64_t MaxDecodedMusicBytes = uint64_t(256) << 20;
 
 class SdlMixerAudioDevice final : public AudioDevice {
  public:

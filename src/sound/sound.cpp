@@ -12,6 +12,7 @@ SoundHandle GoalSample = 0;
 
 namespace {
 AudioDevice* Device = nullptr;
+bool DeviceStarted = false;
 }  // namespace
 
 void SetAudioDevice(AudioDevice* device) { Device = device; }
@@ -25,6 +26,7 @@ int32_t MasterVolumeOf(uint8_t volumePercent) {
 
 void InitSound() {
   if (!Device || !Device->Init(44100, 128, 0)) return;
+  DeviceStarted = true;
   MusicStream = Device->StreamOpen(MusicFile, SoundMode2D, 0, 0);
   CollectSample = Device->SampleLoad(SoundChannelFree, CollectSoundFile, SoundMode2D, 0, 0);
   GoalSample = Device->SampleLoad(SoundChannelFree, GoalSoundFile, SoundMode2D, 0, 0);
@@ -73,4 +75,9 @@ void MuteAllSound() {
   if (Device) Device->SetMute(SoundChannelAll, true);
 }
 
-void ResetSoundHandles() { MusicStream = CollectSample = GoalSample = 0; }
+void ResetSoundHandles() {
+  MusicStream = CollectSample = GoalSample = 0;
+  DeviceStarted = false;
+}
+
+bool SoundDeviceStarted() { return DeviceStarted; }

@@ -29,6 +29,10 @@ void PlayGoalSound();
 // Silences every channel at once.
 void MuteAllSound();
 
-// Empties the three handles, as at program start (tools and tests that run the game
+// Whether InitSound found a device that started (false without one, or when the
+// device exists but the sound card cannot be opened).
+bool SoundDeviceStarted();
+
+// Empties the three handles and forgets a started device, as at program start (tools and tests that run the game
 // more than once in one process).
 void ResetSoundHandles();

@@ -5,6 +5,9 @@
 # Usage: record_e2e.sh VAMO REPLAY GAME_DIR CASE
 #   CASE idle: record, replay, play back with screenshots at the same moments
 #   CASE busy: record while two processes keep both cores busy, replay
+#   CASE nosound: record where the sound device cannot start, replay
+#   CASE hostile: play back recordings that ask for an endless wait and an outsize
+#     screen; Esc and SIGTERM still end the playback at once
 set -euo pipefail
 vamo=$(readlink -f "$1") replay=$(readlink -f "$2") game=$(readlink -f "$3") case=$4
 
@@ -121,6 +124,46 @@ busy() {
   spinners=()
   grep -q '^[0-9]* step ' "$work/busy.txt" || echo "note: no frame began late on this run"
   replay_matches busy
+}
+
+nosound() {
+  # The device exists but no sound card opens (SDL knows no such driver): the
+  # recording says so, and the replay's music stays off as the recorded one did.
+  SDL_AUDIODRIVER=vamo_no_such_driver start_game nosound --record "$work/nosound.txt"
+  sleep 3  # the sound starts a second after the start-up
+  xdotool key --window "$win" Escape
+  wait_game || fail "recording: exit status $? ($(cat "$work/nosound.err"))"
+  grep -qx 'audio off' "$work/nosound.txt" || fail "no 'audio off' in: $(cat "$work/nosound.txt")"
+  grep -q '"musicPlaying":false' "$work/nosound.txt.json" || fail "the music played: $(cat "$work/nosound.txt.json")"
+  replay_matches nosound
+}
+
+# ends_within SECONDS: the game has ended within SECONDS.
+ends_within() {
+  for _ in $(seq $(($1 * 10))); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game_pid" 2>/dev/null && fail "the playback did not end within $1 s"
+  wait "$game_pid" || true
+  game_pid=
+}
+
+hostile() {
+  # Frame 1 begins some 49 days after frame 0, on a screen larger than the display.
+  printf 'screen 8192 8192\n0 screen 8000 8000\n1 step 274877906\nframes 3\n' >"$work/far.txt"
+  start_game far-esc --play "$work/far.txt"
+  sleep 2
+  kill -0 "$game_pid" 2>/dev/null || fail "the playback ended by itself"
+  xdotool key --window "$win" Escape
+  ends_within 3
+  start_game far-term --play "$work/far.txt"
+  sleep 2
+  kill -TERM "$game_pid"
+  ends_within 3
+  # What no display shows is refused before any window opens.
+  printf '5 screen 100000 100000\n' >"$work/huge.txt"
+  local status=0
+  (cd "$work" && SDL_VIDEODRIVER=dummy "$vamo" --play huge.txt 2>huge.err) || status=$?
+  [ "$status" = 1 ] && grep -q 'script line 1: screen needs a width and a height from 1 to 8192' "$work/huge.err" ||
+    fail "huge screen: status $status, $(cat "$work/huge.err")"
 }
 
 "$case"

@@ -59,11 +59,15 @@ void DrawFrame(Bitmap32& sheet, int32_t left, int32_t top, int32_t width, int32_
 }
 }  // namespace
 
-int ContactSheetCommand(const std::string& folder, const std::string& pngPath, std::ostream& out, std::ostream& err) {
+int ContactSheetCommand(const std::string& folder, const std::string& pngPath, std::ostream& out, std::ostream& err,
+                        bool force, int32_t maxLevels) {
   std::string bytes;
   if (!LoadFolderCatalogue(folder, bytes, err)) return 1;
   std::string error;
-  const int32_t count = CurrentLevel.LevelCount;
+  const int32_t count = std::min(CurrentLevel.LevelCount, maxLevels);
+  if (count < CurrentLevel.LevelCount) {
+    err << "note: the sheet shows the first " << count << " of " << CurrentLevel.LevelCount << " levels\n";
+  }
   const int32_t rows = std::max(1, (count + Columns - 1) / Columns);
   Bitmap32 sheet;
   sheet.SetSize(Gap + Columns * (Tile + Gap), Gap + rows * (Tile + LabelHeight + Gap));
@@ -102,7 +106,8 @@ int ContactSheetCommand(const std::string& folder, const std::string& pngPath, s
       }
     }
   }
-  if (!SavePng(sheet, pngPath, error)) {
+  std::string png;
+  if (!EncodePng(sheet, png, error) || !WriteWholeFile(pngPath, png, error, force)) {
     err << error << "\n";
     return 1;
   }

@@ -13,12 +13,13 @@
 namespace {
 constexpr const char* Usage =
     "usage: vamo-levels COMMAND ...\n"
-    "  pack SOURCE -o DIR           build DIR/palyak.dat and the level pictures from a pack source\n"
+    "  pack SOURCE -o DIR [--force] build DIR/palyak.dat and the level pictures from a pack source\n"
     "  unpack DIR -o SOURCE [--force]  turn a game folder back into a source and PNG pictures\n"
     "  check DIR                    list every problem of a game folder (exit 1 if any)\n"
-    "  sheet DIR -o PNG             all levels of a game folder on one contact sheet\n"
+    "  sheet DIR -o PNG [--force]   all levels of a game folder on one contact sheet\n"
     "  code A B                     the level code of two code numbers\n"
     "  numbers CODE                 two code numbers that give CODE\n"
+    "Output files are never written through a link unless --force is given.\n"
     "See docs/levels.md.\n";
 
 int UsageError() {
@@ -83,15 +84,15 @@ int main(int argc, char** argv) {
   std::string input, output;
   bool force = false;
   if (command != "pack" && command != "unpack" && command != "sheet") return UsageError();
-  if (!InputAndOutput(args, input, output, force) || (force && command != "unpack")) return UsageError();
+  if (!InputAndOutput(args, input, output, force)) return UsageError();
   return WithPlatform(
       [](const std::vector<std::string>& a) {
         std::string in, out;
         bool overwrite = false;
         InputAndOutput(a, in, out, overwrite);
-        if (a[0] == "pack") return PackCommand(in, out, std::cout, std::cerr);
+        if (a[0] == "pack") return PackCommand(in, out, std::cout, std::cerr, overwrite);
         if (a[0] == "unpack") return UnpackCommand(in, out, overwrite, std::cout, std::cerr);
-        return ContactSheetCommand(in, out, std::cout, std::cerr);
+        return ContactSheetCommand(in, out, std::cout, std::cerr, overwrite);
       },
       args);
 }

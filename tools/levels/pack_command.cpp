@@ -32,7 +32,8 @@ bool PictureNames(const LevelSource& source, std::vector<std::string>& names, st
 }
 }  // namespace
 
-int PackCommand(const std::string& sourcePath, const std::string& folder, std::ostream& out, std::ostream& err) {
+int PackCommand(const std::string& sourcePath, const std::string& folder, std::ostream& out, std::ostream& err,
+                bool force) {
   std::string text, error;
   if (!ReadWholeFile(sourcePath, text, error)) {
     err << error << "\n";
@@ -44,23 +45,44 @@ int PackCommand(const std::string& sourcePath, const std::string& folder, std::o
   std::vector<std::string> names;
   if (errors.empty()) PictureNames(source, names, errors);
 
-  std::vector<Bitmap32> pictures(source.Levels.size());
+  // Every picture is checked before anything is written, and read again to be written:
+  // a source of thousands of levels never holds more than one picture.
+  const auto loadPicture = [&](const SourceLevel& l, Bitmap32& picture) {
+    const std::string where = "line " + std::to_string(l.Line) + ": ";
+    if (!LoadAuthorPicture(JoinPath(FolderOf(sourcePath), l.Picture), picture, error)) {
+      errors.push_back(where + error);
+      return false;
+    }
+    if (picture.Width != LevelPictureSide || picture.Height != LevelPictureSide) {
+      errors.push_back(where + "the picture '" + l.Picture + "' is " + std::to_string(picture.Width) + " x " +
+                       std::to_string(picture.Height) + " pixels; level pictures are 400 x 400");
+      return false;
+    }
+    return true;
+  };
   if (errors.empty()) {
-    for (size_t k = 0; k < source.Levels.size(); ++k) {
-      const SourceLevel& l = source.Levels[k];
-      const std::string where = "line " + std::to_string(l.Line) + ": ";
-      if (!LoadAuthorPicture(JoinPath(FolderOf(sourcePath), l.Picture), pictures[k], error)) {
-        errors.push_back(where + error);
-      } else if (pictures[k].Width != LevelPictureSide || pictures[k].Height != LevelPictureSide) {
-        errors.push_back(where + "the picture '" + l.Picture + "' is " + std::to_string(pictures[k].Width) + " x " +
-                         std::to_string(pictures[k].Height) + " pixels; level pictures are 400 x 400");
-      }
+    for (const SourceLevel& l : source.Levels) {
+      Bitmap32 picture;
+      loadPicture(l, picture);
     }
   }
   if (!errors.empty()) {
     for (const std::string& e : errors) err << sourcePath << ": " << e << "\n";
     err << "Nothing written.\n";
     return 1;
+  }
+  // A link where an output goes is refused before anything is written.
+  if (!force) {
+    std::vector<std::string> outputs = names;
+    outputs.push_back("palyak.dat");
+    for (const std::string& name : outputs) {
+      std::error_code ignored;
+      if (std::filesystem::is_symlink(JoinPath(folder, name), ignored)) {
+        err << "'" << JoinPath(folder, name) << "' is a link; nothing is written through it (give --force to do so)\n"
+            << "Nothing written.\n";
+        return 1;
+      }
+    }
   }
 
   std::error_code ec;
@@ -69,13 +91,19 @@ int PackCommand(const std::string& sourcePath, const std::string& folder, std::o
     err << "cannot create the folder '" << folder << "': " << ec.message() << "\n";
     return 1;
   }
-  for (size_t k = 0; k < pictures.size(); ++k) {
-    if (!SaveBmp24(pictures[k], JoinPath(folder, names[k]), error)) {
+  for (size_t k = 0; k < source.Levels.size(); ++k) {
+    Bitmap32 picture;
+    if (!loadPicture(source.Levels[k], picture)) {  // changed since it was checked
+      err << sourcePath << ": " << errors.back() << "\n";
+      return 1;
+    }
+    const std::vector<uint8_t> bmp = EncodeBmp24(picture);
+    if (!WriteWholeFile(JoinPath(folder, names[k]), std::string(bmp.begin(), bmp.end()), error, force)) {
       err << error << "\n";
       return 1;
     }
   }
-  if (!WriteWholeFile(JoinPath(folder, "palyak.dat"), CatalogueBytes(source), error)) {
+  if (!WriteWholeFile(JoinPath(folder, "palyak.dat"), CatalogueBytes(source), error, force)) {
     err << error << "\n";
     return 1;
   }

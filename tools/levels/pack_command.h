@@ -5,6 +5,8 @@
 #include <string>
 
 // Writes DIR/palyak.dat and one 24-bit BMP per level named by the pattern, then
-// checks the folder. The same source always gives the same bytes. Returns the exit
-// status: 0 done and checked, 1 a problem (all of them are printed to err).
-int PackCommand(const std::string& sourcePath, const std::string& folder, std::ostream& out, std::ostream& err);
+// checks the folder. The same source always gives the same bytes. Links in the place
+// of an output file are refused unless `force`. Returns the exit status: 0 done and
+// checked, 1 a problem (all of them are printed to err).
+int PackCommand(const std::string& sourcePath, const std::string& folder, std::ostream& out, std::ostream& err,
+                bool force = false);

@@ -80,12 +80,14 @@ int UnpackCommand(const std::string& folder, const std::string& sourcePath, bool
     return 1;
   }
   for (size_t k = 0; k < pictures.size(); ++k) {
-    if (!SavePng(pictures[k], JoinPath(sourceFolder, source.Levels[k].Picture), error)) {
+    std::string png;
+    if (!EncodePng(pictures[k], png, error) ||
+        !WriteWholeFile(JoinPath(sourceFolder, source.Levels[k].Picture), png, error, overwrite)) {
       err << error << "\n";
       return 1;
     }
   }
-  if (!WriteWholeFile(sourcePath, WriteLevelSource(source), error)) {
+  if (!WriteWholeFile(sourcePath, WriteLevelSource(source), error, overwrite)) {
     err << error << "\n";
     return 1;
   }

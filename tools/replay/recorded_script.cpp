@@ -4,7 +4,11 @@
 #include <charconv>
 #include <climits>
 #include <cstdint>
+#include <filesystem>
+#include <new>
 #include <sstream>
+
+#include "platform/regular_file.h"
 
 namespace {
 template <typename T>
@@ -32,7 +36,7 @@ bool ReadHeader(std::istringstream& words, const std::string& name, int64_t max,
     return false;
   }
   if (words >> extra) {
-    error = where + "unexpected '" + extra + "'";
+    error = where + "unexpected '" + QuoteForMessage(extra) + "'";
     return false;
   }
   if (slot) {
@@ -53,6 +57,10 @@ bool ParseRecordedScript(const std::string& text, RecordedScript& script, std::s
   int lineNumber = 0;
   while (std::getline(lines, line)) {
     ++lineNumber;
+    if (line.size() > MaxScriptLineLength) {
+      error = Where(lineNumber) + "longer than " + std::to_string(MaxScriptLineLength) + " bytes";
+      return false;
+    }
     std::string words = line.substr(0, line.find('#'));
     std::istringstream in(words);
     std::string first, second;
@@ -78,13 +86,13 @@ bool ParseRecordedScript(const std::string& text, RecordedScript& script, std::s
       std::string w, h, extra;
       int32_t width = 0, height = 0;
       values >> first >> w >> h;
-      if (!ParseNumber(w, width) || !ParseNumber(h, height) || width < 1 || width > 100000 || height < 1 ||
-          height > 100000) {
-        error = where + "screen needs a width and a height from 1 to 100000";
+      if (!ParseNumber(w, width) || !ParseNumber(h, height) || width < 1 || width > MaxScriptScreenSide ||
+          height < 1 || height > MaxScriptScreenSide) {
+        error = where + "screen needs a width and a height from 1 to " + std::to_string(MaxScriptScreenSide);
         return false;
       }
       if (values >> extra) {
-        error = where + "unexpected '" + extra + "'";
+        error = where + "unexpected '" + QuoteForMessage(extra) + "'";
         return false;
       }
       if (script.screen) {
@@ -96,7 +104,7 @@ bool ParseRecordedScript(const std::string& text, RecordedScript& script, std::s
       StepLine step{lineNumber, 0, 0};
       std::string value, extra;
       if (!ParseNumber(first, step.frame) || step.frame < 0 || step.frame > MaxScriptFrames) {
-        error = where + "bad frame number '" + first + "'";
+        error = where + "bad frame number '" + QuoteForMessage(first) + "'";
         return false;
       }
       if (!(in >> value) || !ParseNumber(value, step.step) || step.step < 0 || step.step > MaxScriptFrames) {
@@ -104,7 +112,11 @@ bool ParseRecordedScript(const std::string& text, RecordedScript& script, std::s
         return false;
       }
       if (in >> extra) {
-        error = where + "unexpected '" + extra + "'";
+        error = where + "unexpected '" + QuoteForMessage(extra) + "'";
+        return false;
+      }
+      if (stepLines.size() >= MaxScriptEvents) {
+        error = where + "more than " + std::to_string(MaxScriptEvents) + " late frames";
         return false;
       }
       stepLines.push_back(step);
@@ -133,4 +145,24 @@ bool ParseRecordedScript(const std::string& text, RecordedScript& script, std::s
     previousStep = s.step;
   }
   return ParseReplayScript(events, script.events, error);
+}
+
+bool ReadRecordedScript(const std::string& path, RecordedScript& script, std::string& error) {
+  std::string text;
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = "cannot read the recording '" + QuoteForMessage(path) + "': it is a folder";
+    return false;
+  }
+  if (!ReadRegularFile(path, MaxRecordingFileSize, text, error)) {
+    error = "cannot read the recording '" + QuoteForMessage(path) + "': " + error;
+    return false;
+  }
+  try {
+    if (ParseRecordedScript(text, script, error)) return true;
+  } catch (const std::bad_alloc&) {
+    error = "not enough memory";
+  }
+  error = QuoteForMessage(path) + ": " + error;
+  return false;
 }

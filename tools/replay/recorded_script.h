@@ -22,10 +22,15 @@ struct RecordedScript {
   std::vector<ScriptEvent> events;
 };
 
-// Largest frame count and clock step a script may name: some five hundred years of
-// frames, far from any overflow of the clock's arithmetic.
-inline constexpr int64_t MaxScriptFrames = 1'000'000'000'000;
+// A recording is read whole; no session's input comes near this (an hour of a move in
+// every frame is some 5 MB).
+inline constexpr uint64_t MaxRecordingFileSize = uint64_t{32} << 20;
 
 // Parses a script; scripts without these lines read exactly as before. False with a
 // message naming the line for anything it does not understand.
 bool ParseRecordedScript(const std::string& text, RecordedScript& script, std::string& error);
+
+// Reads the script file through the game's regular-file reader (no folders, pipes or
+// devices; at most MaxRecordingFileSize bytes) and parses it. False with a message
+// naming the file and what is wrong.
+bool ReadRecordedScript(const std::string& path, RecordedScript& script, std::string& error);

@@ -5,6 +5,7 @@
 #include "app/core/startup.h"
 #include "app/uvamo.h"
 #include "platform/tick_counter.h"
+#include "replay_script.h"
 #include "settings/settings_dialog.h"
 
 namespace {
@@ -56,7 +57,7 @@ bool ParseDialogCommand(std::istringstream& words, DialogCommand& command, std::
     error = "dialog track needs 1 or 2 and a whole number";
     return false;
   }
-  error = "unknown dialog action '" + action + "' (show, ok, close, preset, check, track)";
+  error = "unknown dialog action '" + QuoteForMessage(action) + "' (show, ok, close, preset, check, track)";
   return false;
 }
 

@@ -3,8 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <fstream>
-#include <sstream>
 #include <tuple>
 #include <vector>
 
@@ -34,15 +32,6 @@
 #include "replay_sound.h"
 
 namespace {
-
-bool ReadWholeFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return bool(in) || in.eof();
-}
 
 bool UntilHolds(UntilCondition until) {
   switch (until) {
@@ -74,14 +63,7 @@ bool IdlePass(TickSource& clock, int64_t& framesRun, const std::function<bool()>
 
 int RunReplay(const ReplayOptions& options, std::string& json, std::string& error) {
   RecordedScript script;
-  if (!options.scriptFile.empty()) {
-    std::string text;
-    if (!ReadWholeFile(options.scriptFile, text)) {
-      error = "cannot read script '" + options.scriptFile + "'";
-      return ReplayUsageError;
-    }
-    if (!ParseRecordedScript(text, script, error)) return ReplayUsageError;
-  }
+  if (!options.scriptFile.empty() && !ReadRecordedScript(options.scriptFile, script, error)) return ReplayUsageError;
   const std::vector<ScriptEvent>& events = script.events;
   // A recording's own seed, start tick and length stand where the options are silent.
   const uint32_t seed = options.seedGiven ? options.seed : script.seed.value_or(options.seed);

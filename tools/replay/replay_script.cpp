@@ -33,6 +33,19 @@ uint16_t KeyOfCharacter(char c) {
 }
 }  // namespace
 
+std::string QuoteForMessage(const std::string& word) {
+  constexpr size_t MaxQuoted = 200;
+  size_t length = std::min(word.size(), MaxQuoted);
+  // Not in the middle of a UTF-8 character.
+  if (length < word.size())
+    while (length > 0 && (static_cast<unsigned char>(word[length]) & 0xC0) == 0x80) --length;
+  std::string quoted = word.substr(0, length);
+  for (char& c : quoted)
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+  if (length < word.size()) quoted += "...";
+  return quoted;
+}
+
 uint16_t KeyCodeOfName(const std::string& name) {
   static const struct {
     const char* name;
@@ -53,14 +66,19 @@ bool ParseReplayScript(const std::string& text, std::vector<ScriptEvent>& events
   int lineNumber = 0;
   while (std::getline(lines, line)) {
     ++lineNumber;
+    if (line.size() > MaxScriptLineLength) {
+      error = "script line " + std::to_string(lineNumber) + ": longer than " + std::to_string(MaxScriptLineLength) +
+              " bytes";
+      return false;
+    }
     if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
     std::istringstream words(line);
     std::string frameText, action;
     if (!(words >> frameText)) continue;  // blank or comment-only line
     const std::string where = "script line " + std::to_string(lineNumber) + ": ";
     ScriptEvent event;
-    if (!ParseInt(frameText, event.frame) || event.frame < 0) {
-      error = where + "bad frame number '" + frameText + "'";
+    if (!ParseInt(frameText, event.frame) || event.frame < 0 || event.frame > MaxScriptFrames) {
+      error = where + "bad frame number '" + QuoteForMessage(frameText) + "'";
       return false;
     }
     if (!(words >> action)) {
@@ -72,7 +90,7 @@ bool ParseReplayScript(const std::string& text, std::vector<ScriptEvent>& events
       words >> argument;
       event.key = KeyCodeOfName(argument);
       if (event.key == 0) {
-        error = where + "unknown key '" + argument + "'";
+        error = where + "unknown key '" + QuoteForMessage(argument) + "'";
         return false;
       }
       event.kind = action == "down" ? ScriptEvent::Kind::KeyDown
@@ -85,7 +103,7 @@ bool ParseReplayScript(const std::string& text, std::vector<ScriptEvent>& events
         event.kind = ScriptEvent::Kind::Key;
         event.key = KeyOfCharacter(c);
         if (event.key == 0) {
-          error = where + "cannot type '" + std::string(1, c) + "'";
+          error = where + "cannot type '" + QuoteForMessage(std::string(1, c)) + "'";
           return false;
         }
         events.push_back(event);
@@ -108,9 +126,9 @@ bool ParseReplayScript(const std::string& text, std::vector<ScriptEvent>& events
     } else if (action == "screen") {
       int64_t w = 0, h = 0;
       std::string ws, hs;
-      if (!(words >> ws >> hs) || !ParseInt(ws, w) || !ParseInt(hs, h) || w < 1 || w > 100000 || h < 1 ||
-          h > 100000) {
-        error = where + "screen needs a width and a height from 1 to 100000";
+      if (!(words >> ws >> hs) || !ParseInt(ws, w) || !ParseInt(hs, h) || w < 1 || w > MaxScriptScreenSide ||
+          h < 1 || h > MaxScriptScreenSide) {
+        error = where + "screen needs a width and a height from 1 to " + std::to_string(MaxScriptScreenSide);
         return false;
       }
       event.kind = ScriptEvent::Kind::Screen;
@@ -129,12 +147,16 @@ bool ParseReplayScript(const std::string& text, std::vector<ScriptEvent>& events
       event.kind = ScriptEvent::Kind::Dialog;
       events.push_back(event);
     } else {
-      error = where + "unknown action '" + action + "'";
+      error = where + "unknown action '" + QuoteForMessage(action) + "'";
       return false;
     }
     std::string extra;
     if (words >> extra) {
-      error = where + "unexpected '" + extra + "'";
+      error = where + "unexpected '" + QuoteForMessage(extra) + "'";
+      return false;
+    }
+    if (events.size() > MaxScriptEvents) {
+      error = where + "more than " + std::to_string(MaxScriptEvents) + " events";
       return false;
     }
   }

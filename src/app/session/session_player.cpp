@@ -1,28 +1,14 @@
 #include "app/session/session_player.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "app/core/startup.h"
 #include "input/key_codes.h"
 #include "replay_options.h"
 #include "script_dispatch.h"
 
 bool SessionPlayer::Load(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad()) {
-    error = "cannot read the recording '" + path + "'";
-    return false;
-  }
   script_ = RecordedScript{};
   next_ = 0;
-  if (!ParseRecordedScript(text.str(), script_, error)) {
-    error = path + ": " + error;
-    return false;
-  }
-  return true;
+  return ReadRecordedScript(path, script_, error);
 }
 
 // Without these lines the script starts where vamo-replay does by default.

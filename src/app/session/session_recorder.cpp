@@ -1,18 +1,90 @@
 #include "app/session/session_recorder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "app/core/startup.h"
 #include "app/uvamo.h"
 #include "input/input_handlers.h"
+#include "levels/level_catalogue.h"
+#include "levels/level_file_name.h"
+#include "platform/regular_file.h"
+#include "settings/settings_file.h"
 #include "platform/tick_counter.h"
-#include "sound/audio_device.h"
+#include "sound/sound.h"
 #include "presentation/overlay_layers.h"
 #include "replay_report.h"
 
 namespace {
+// The files the game reads from its folder (the working directory): the catalogue,
+// the settings, the sounds and the level pictures the catalogue names.
+std::vector<std::string> GameFilesRead() {
+  std::vector<std::string> files = {CatalogueFileName, SettingsFileName, MusicFile, CollectSoundFile, GoalSoundFile};
+  // The catalogue is read here only for its picture names; the start-up reads it
+  // again, and what it held before is put back.
+  const std::vector<TLevelEntry> catalogue = LevelCatalogue;
+  const std::string format = LevelFileFormat;
+  const int32_t count = CurrentLevel.LevelCount;
+  try {
+    LoadLevelCatalogue(CatalogueFileName);
+  } catch (const InOutError&) {
+    // A broken catalogue still names the pictures of the levels read before the fault.
+  }
+  for (int32_t k = 1; k <= CurrentLevel.LevelCount; ++k) {
+    std::string name, ignored;
+    if (FormatLevelFileName(LevelFileFormat, k, name, ignored)) files.push_back(name);
+  }
+  LevelCatalogue = catalogue;
+  LevelFileFormat = format;
+  CurrentLevel.LevelCount = count;
+  return files;
+}
+
+// The game file that `path` is (after links), if it is one.
+std::optional<std::string> GameFileAt(const std::string& path, const std::vector<std::string>& gameFiles) {
+  struct stat target {};
+  if (::stat(path.c_str(), &target) != 0) return std::nullopt;
+  for (const std::string& file : gameFiles) {
+    struct stat game {};
+    if (::stat(file.c_str(), &game) == 0 && game.st_dev == target.st_dev && game.st_ino == target.st_ino) return file;
+  }
+  return std::nullopt;
+}
+
+// Creates (or empties) the recording: a regular file only, so that a pipe in its
+// place cannot block the game before its window shows.
+bool OpenRecordingFile(const std::string& path, std::ofstream& out, std::string& error) {
+  const FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666));
+  struct stat info {};
+  // A pipe without a reader answers ENXIO to a non-blocking open.
+  if (!file.IsOpen() && errno == ENXIO) {
+    error = "cannot write the recording '" + path + "': not a regular file";
+    return false;
+  }
+  if (!file.IsOpen() || ::fstat(file.Get(), &info) != 0) {
+    error = "cannot write the recording '" + path + "': " + std::strerror(errno);
+    return false;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    error = "cannot write the recording '" + path + "': not a regular file";
+    return false;
+  }
+  out.open(path, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    error = "cannot write the recording '" + path + "'";
+    return false;
+  }
+  return true;
+}
+
 uint32_t FreshSeed() {
   const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
   return uint32_t(uint64_t(now) ^ (uint64_t(now) >> 32));
@@ -24,11 +96,15 @@ bool SessionRecorder::Start(const std::string& path, FrameStepTickSource& clock,
   // The JSON goes beside the script even if the working directory changes later.
   path_ = std::filesystem::absolute(path, ec).string();
   if (ec) path_ = path;
-  auto out = std::make_unique<std::ofstream>(path_, std::ios::binary | std::ios::trunc);
-  if (!*out) {
-    error = "cannot write the recording '" + path + "'";
-    return false;
+  const std::vector<std::string> gameFiles = GameFilesRead();
+  for (const std::string& written : {path_, path_ + ".json"}) {
+    if (const std::optional<std::string> file = GameFileAt(written, gameFiles)) {
+      error = "will not record into '" + written + "': it is the game's own file " + *file;
+      return false;
+    }
   }
+  auto out = std::make_unique<std::ofstream>();
+  if (!OpenRecordingFile(path_, *out, error)) return false;
   out_ = std::move(out);
   writer_ = std::make_unique<ScriptWriter>(*out_);
   clock_ = &clock;
@@ -93,8 +169,9 @@ void SessionRecorder::GameScreenResizing(int32_t width, int32_t height) {
 bool SessionRecorder::Finish(std::string& error) {
   if (!Active()) return true;
   // Without a started device the music flag never turns on; the replay's device must
-  // then fail to start as well.
-  if (CurrentAudioDevice() == nullptr) writer_->AudioOff();
+  // then fail to start as well, whether there was no device or it could not open the
+  // sound card.
+  if (!SoundDeviceStarted()) writer_->AudioOff();
   writer_->Frames(framesBegun_);
   out_->close();
   const bool scriptWritten = !out_->fail();

@@ -89,6 +89,7 @@ MainWindow::MainWindow(FrameStepTickSource& clock)
     : frameClock_(clock), timers_([this] { FormResize(true); }) {}
 
 MainWindow::~MainWindow() {
+  frameClock_.SetWaitInterrupt(nullptr);
   RemoveHooks();
   pads_.reset();
   views_.reset();
@@ -194,11 +195,34 @@ void MainWindow::SetPlayer(SessionPlayer* player) {
   if (player_ == nullptr) return;
   if (const auto screen = player_->StartScreen()) SizeForGameScreen(screen->first, screen->second);
   player_->SetScreenResizer([this](int32_t width, int32_t height) { SizeForGameScreen(width, height); });
+  frameClock_.SetWaitInterrupt([this] { return PlaybackEndPending(); });
+}
+
+bool MainWindow::PlaybackEndPending() const {
+  // Only looked at, not taken: the event step that follows handles them as usual.
+  SDL_PumpEvents();
+  SDL_Event events[64];
+  if (SDL_PeepEvents(events, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0) return true;
+  const int windowEvents = SDL_PeepEvents(events, 64, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+  for (int i = 0; i < windowEvents; ++i)
+    if (events[i].window.event == SDL_WINDOWEVENT_CLOSE) return true;
+  const int keys = SDL_PeepEvents(events, 64, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN);
+  for (int i = 0; i < keys; ++i) {
+    const uint16_t key = VirtualKeyOf(events[i].key.keysym.sym, events[i].key.keysym.scancode);
+    if (SessionPlayer::EndsPlayback(key)) return true;
+  }
+  return false;
 }
 
 void MainWindow::SizeForGameScreen(int32_t width, int32_t height) {
-  // The game screen is the square as tall as the client area.
-  const TWindowSize client = AllowedSize(TWindowSize{0, std::max(width, height)});
+  // The game screen is the square as tall as the client area; a recording made on a
+  // larger display is shown as large as this display allows.
+  int32_t side = std::max(width, height);
+  SDL_Rect usable;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display >= 0 && SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.w > 0 && usable.h > 0)
+    side = std::min({side, usable.h, int32_t(int64_t(usable.w) * 4 / 5)});
+  const TWindowSize client = AllowedSize(TWindowSize{0, side});
   SDL_SetWindowSize(window_, client.Width, client.Height);
   UpdateRenderScale();
   ApplyLayout(ClientSize());

@@ -77,6 +77,8 @@ class MainWindow {
   void ApplyPointer();
   void EndPlayback();
   void SizeForGameScreen(int32_t width, int32_t height);
+  // Esc, a close or SIGTERM waits in the queue: a long recorded wait ends for it.
+  bool PlaybackEndPending() const;
   void InstallHooks();
   void RemoveHooks();
   // Full screen (game_window_fullscreen.cpp): F11 and Alt+Enter toggle it; the choice

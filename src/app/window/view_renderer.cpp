@@ -84,7 +84,14 @@ SDL_ScaleMode ScaleModeOf(TStretchFilter filter) {
 
 ViewRenderer::ViewRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_RendererInfo info;
-  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (SDL_GetRendererInfo(renderer_, &info) != 0) return;
+  software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (info.max_texture_width > 0) maxTextureWidth_ = std::min(info.max_texture_width, MaxTextureSide);
+  if (info.max_texture_height > 0) maxTextureHeight_ = std::min(info.max_texture_height, MaxTextureSide);
+}
+
+bool ViewRenderer::TextureFits(int32_t width, int32_t height) const {
+  return width > 0 && height > 0 && width <= maxTextureWidth_ && height <= maxTextureHeight_;
 }
 
 ViewRenderer::~ViewRenderer() {
@@ -95,6 +102,8 @@ ViewRenderer::~ViewRenderer() {
 
 bool ViewRenderer::Upload(CachedTexture& cache, const Bitmap32& bitmap, const uint32_t* pixels) {
   if (bitmap.Width <= 0 || bitmap.Height <= 0 || bitmap.Pixels.empty()) return false;
+  // A picture larger than the renderer takes is left out, as an empty one is.
+  if (!TextureFits(bitmap.Width, bitmap.Height)) return false;
   if (pixels == nullptr) pixels = bitmap.Pixels.data();
   if (!MakeTexture(cache, bitmap.Width, bitmap.Height)) return false;
   // Bitmap32 pixels are 0xAARRGGBB words, exactly ARGB8888.
@@ -116,6 +125,7 @@ bool ViewRenderer::UploadChangedRows(CachedTexture& cache, const Bitmap32& bitma
 }
 
 bool ViewRenderer::MakeTexture(CachedTexture& cache, int32_t width, int32_t height) {
+  if (!TextureFits(width, height)) return false;
   if (cache.Texture != nullptr && cache.Width == width && cache.Height == height) return true;
   if (cache.Texture != nullptr) SDL_DestroyTexture(cache.Texture);
   cache.Texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
@@ -163,6 +173,25 @@ bool ViewRenderer::DrawOpaque(CachedTexture& whole, CachedTexture& scaled, const
     // picture is stretched here once per change instead, then copied unscaled, and
     // only the rows that changed.
     const uint64_t look = (uint64_t(bitmap.StretchFilter) << 62) | (uint64_t(view.w) << 31) | uint64_t(view.h);
+    // A view larger than the output (or than a texture may be) is stretched to no more
+    // than that, and the renderer scales the rest: no texture past what can be seen.
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    int32_t width = std::min(view.w, maxTextureWidth_), height = std::min(view.h, maxTextureHeight_);
+    if (outputWidth > 0) width = std::min(width, int32_t(outputWidth));
+    if (outputHeight > 0) height = std::min(height, int32_t(outputHeight));
+    if (width != view.w || height != view.h) {
+      // Rare: the picture is drawn whole at every draw, scaled the rest of the way.
+      if (changed || scaled.Generation != look) {
+        if (!StretchInto(scaled, bitmap, width, height, scaled.Generation != look, firstRow, endRow)) return false;
+        scaled.Generation = look;
+      }
+      if (scaled.Texture == nullptr) return false;
+      SDL_RenderCopy(renderer_, scaled.Texture, nullptr, &view);
+      firstRow = 0;
+      endRow = view.h;
+      return true;
+    }
     if (changed || scaled.Generation != look) {
       if (!StretchInto(scaled, bitmap, view.w, view.h, scaled.Generation != look, firstRow, endRow)) return false;
       scaled.Generation = look;

@@ -23,6 +23,10 @@ inline const SDL_Color& BackgroundOf(const TViewLayout& layout) {
   return layout.FullScreen ? FullScreenDark : ButtonFaceGrey;
 }
 
+// The largest texture side asked for where the renderer names no limit of its own
+// (SDL's software renderer): far above any display.
+inline constexpr int32_t MaxTextureSide = 16384;
+
 class ViewRenderer {
  public:
   explicit ViewRenderer(SDL_Renderer* renderer);
@@ -84,8 +88,13 @@ class ViewRenderer {
   void DrawWholeScreen(const TViewLayout& layout);
   void Damage(const SDL_Rect& r);
 
+  // Whether the renderer can hold a texture of this size.
+  bool TextureFits(int32_t width, int32_t height) const;
+
   SDL_Renderer* renderer_;
   bool software_ = false;
+  int32_t maxTextureWidth_ = MaxTextureSide;
+  int32_t maxTextureHeight_ = MaxTextureSide;
   bool panelChanged_ = true;
   bool wholeDue_ = true;      // the next picture is drawn and shown whole
   bool screenSkipped_ = false;  // this picture's game screen was left as it was

@@ -13,6 +13,10 @@ bool LoadBmpPicture(const std::string& path, Bitmap32& into, std::string& error)
     error = prefix + reason;
     return false;
   }
+  if (bytes.empty()) {
+    error = prefix + "File is empty";
+    return false;
+  }
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   if (!BmpHeaderSizeAcceptable(data, bytes.size(), MaxLevelPictureSide, reason)) {
     error = prefix + reason;
@@ -53,6 +57,43 @@ bool LoadPngFile(const std::string& path, Bitmap32& into, std::string& error) {
     return false;
   }
   const bool ok = SurfaceToBitmap(surface, into, false, error);
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+namespace {
+// SDL's memory streams have a fixed size: this one grows a string.
+size_t AppendToString(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+  static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+  return count;
+}
+Sint64 NoSize(SDL_RWops*) { return -1; }
+Sint64 NoSeek(SDL_RWops*, Sint64, int) { return -1; }
+size_t NoRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+int CloseStringStream(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
+}  // namespace
+
+bool EncodePng(const Bitmap32& bitmap, std::string& bytes, std::string& error) {
+  SDL_Surface* surface = BitmapToSurface(bitmap);
+  SDL_RWops* rw = surface != nullptr ? SDL_AllocRW() : nullptr;
+  if (rw == nullptr) {
+    error = std::string("Cannot create picture: ") + SDL_GetError();
+    if (surface != nullptr) SDL_FreeSurface(surface);
+    return false;
+  }
+  bytes.clear();
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &bytes;
+  rw->size = NoSize;
+  rw->seek = NoSeek;
+  rw->read = NoRead;
+  rw->write = AppendToString;
+  rw->close = CloseStringStream;
+  const bool ok = IMG_SavePNG_RW(surface, rw, 1) == 0;
+  if (!ok) error = std::string("Cannot create picture: ") + IMG_GetError();
   SDL_FreeSurface(surface);
   return ok;
 }

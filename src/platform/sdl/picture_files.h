@@ -21,5 +21,7 @@ bool LoadBmpPicture(const std::string& path, Bitmap32& into, std::string& error)
 // PNG with its alpha channel, from memory or from a file.
 bool LoadPngFromMemory(const unsigned char* data, size_t size, Bitmap32& into, std::string& error);
 bool LoadPngFile(const std::string& path, Bitmap32& into, std::string& error);
+// A 32-bit PNG with alpha as bytes, for writers that open the file themselves.
+bool EncodePng(const Bitmap32& bitmap, std::string& bytes, std::string& error);
 // Writes a 32-bit PNG with alpha; false (and error) when it cannot.
 bool SavePng(const Bitmap32& bitmap, const std::string& path, std::string& error);

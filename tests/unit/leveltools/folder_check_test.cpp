@@ -115,7 +115,7 @@ TEST_F(LevelToolTest, PanelTextRoomIsMeasuredWithTheGameFont) {
 TEST_F(LevelToolTest, AMissingCatalogueIsOneProblem) {
   const std::vector<std::string> problems = CheckGameFolder(Path("nothing-here"));
   ASSERT_EQ(problems.size(), 1u);
-  EXPECT_EQ(problems[0].rfind("palyak.dat: cannot open '", 0), 0u) << problems[0];
+  EXPECT_EQ(problems[0], "palyak.dat: cannot read '" + Path("nothing-here/palyak.dat") + "': File not found");
 }
 
 }  // namespace

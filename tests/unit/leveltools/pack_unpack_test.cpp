@@ -68,7 +68,7 @@ TEST_F(PackUnpackTest, PackRefusesBrokenSourcesAndWritesNothing) {
     std::string error;
   } cases[] = {
       {"parse error", "flow 2", "flow two", false, "line 21: `flow` needs a whole number"},
-      {"missing picture", "art/two.bmp", "art/three.bmp", false, "line 16: cannot open the picture '" + Path("src/art/three.bmp") + "': No such file"},
+      {"missing picture", "art/two.bmp", "art/three.bmp", false, "line 16: Cannot open level picture '" + Path("src/art/three.bmp") + "': File not found"},
       {"not a picture kind", "art/two.bmp", "pack.txt", false, "line 16: the picture '" + Path("src/pack.txt") + "' is neither a .png nor a .bmp file"},
       {"pattern without a number", "level%.2d.bmp", "level.bmp", false,
        "pattern: it gives the same picture name 'level.bmp' to two levels"},

@@ -136,7 +136,8 @@ TEST(InOutErrorText, NamesTheCommonFailuresAndNumbersTheRest) {
       {ENOENT, "File not found"},      {EACCES, "File access denied"},
       {EISDIR, "File access denied"},  {ENAMETOOLONG, "Invalid filename"},
       {EMFILE, "Too many open files"}, {ENFILE, "Too many open files"},
-      {EIO, "I/O error 5"},            {ENOSPC, "I/O error 28"},
+      {EIO, "I/O error 5"},            {ENOSPC, "Disk full"},
+      {EDQUOT, "Disk full"},
   };
   for (const auto& c : cases) EXPECT_EQ(InOutErrorText(c.errorNumber), c.text) << c.errorNumber;
 }

@@ -131,6 +131,27 @@ TEST(FrameStepClock, PlaybackFollowsTheRecordedStepsAtTheirPace) {
   EXPECT_EQ(real.now - resumed, 15625);
 }
 
+TEST(FrameStepClock, ALongRecordedWaitIsSleptInSlicesAndEndsWhenAsked) {
+  FakeMonotonicClock real;
+  FrameStepTickSource ticks(real, 1000);
+  FrameSteps steps;
+  steps.Set(1, 230'400);  // an hour after frame 0
+  ticks.FollowSteps(steps);
+  int asked = 0;
+  ticks.SetWaitInterrupt([&] { return ++asked == 40; });  // the player presses Esc two seconds in
+  uint32_t last = ticks.WaitForFrameChange(0);
+  const int64_t began = real.now;
+  last = ticks.WaitForFrameChange(last);
+  EXPECT_EQ(asked, 40);
+  EXPECT_EQ(real.sleeps.size(), 39u);
+  for (size_t i = 1; i < real.sleeps.size(); ++i)
+    EXPECT_LE(real.sleeps[i] - real.sleeps[i - 1], FrameStepTickSource::MaxSleepSliceMicros);
+  EXPECT_LE(real.now - began, 40 * FrameStepTickSource::MaxSleepSliceMicros);
+  // The frame still begins at its recorded step: what it shows is the recording's.
+  EXPECT_EQ(last, 1000u + 3'600'000u);
+  EXPECT_EQ(ticks.Step(), 230'400);
+}
+
 TEST(VirtualClock, UnscheduledFramesTakeOneStepEachAfterTheLastLateOne) {
   FrameSteps steps;
   steps.Set(0, 4);

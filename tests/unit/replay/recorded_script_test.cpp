@@ -1,6 +1,8 @@
 // Scripts written by a recording read back to the same events, headers and late
 // frames; scripts written before recordings existed read as they always did.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -103,6 +105,13 @@ TEST(RecordedScript, RefusesBadLinesNamingTheLine) {
       {"5 step 20\n# late frames\n9 step 22", "line 3: step 22 of frame 9 comes before"},
       {"2 step 1", "line 1: step 1 of frame 2 comes before"},
       {"seed 4\n\n7 fly", "line 3: unknown action 'fly'"},  // events keep their line numbers
+      // Beyond what a display shows or a session lasts.
+      {"screen 8193 600", "line 1: screen needs a width and a height from 1 to 8192"},
+      {"5 screen 100000 100000", "line 1: screen needs a width and a height from 1 to 8192"},
+      {"1 step 274877907", "line 1: step needs a whole number from 0 to 274877906"},
+      {"1 step 1000000000000", "line 1: step needs"},
+      {"274877907 key A", "line 1: bad frame number '274877907'"},
+      {"frames 274877907", "line 1: frames needs"},
   };
   for (const auto& c : cases) {
     RecordedScript script;
@@ -115,6 +124,82 @@ TEST(RecordedScript, RefusesBadLinesNamingTheLine) {
   std::string error;
   EXPECT_TRUE(ParseRecordedScript("9 step 22\n5 step 18\nseed 3 # chosen\n", script, error)) << error;
   EXPECT_EQ(script.seed, 3u);
+}
+
+TEST(RecordedScript, BoundsHoldAtTheirLimits) {
+  RecordedScript script;
+  std::string error;
+  EXPECT_TRUE(ParseRecordedScript("screen 8192 1\n9 screen 1 8192\n1 step 274877906\nframes 274877906\n", script,
+                                  error))
+      << error;
+  // A line is at most 1024 bytes; a script at most a million events and late frames.
+  EXPECT_TRUE(ParseRecordedScript("1 type " + std::string(1017, 'a'), script, error)) << error;
+  const struct {
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {"1 click\n1 type " + std::string(1018, 'a'), "script line 2: longer than 1024 bytes"},
+      {"seed 1 # " + std::string(2000, '#'), "script line 1: longer than 1024 bytes"},
+  };
+  for (const auto& c : cases) {
+    RecordedScript refused;
+    EXPECT_FALSE(ParseRecordedScript(c.text, refused, error));
+    EXPECT_EQ(error, c.message);
+  }
+  std::string many;
+  for (int line = 0; line < 1001; ++line) many += "1 type " + std::string(1000, 'a') + "\n";
+  RecordedScript refused;
+  EXPECT_FALSE(ParseRecordedScript(many, refused, error));
+  EXPECT_EQ(error, "script line 1001: more than 1000000 events");
+}
+
+TEST(RecordedScript, ABadWordIsQuotedShort) {
+  RecordedScript script;
+  std::string error;
+  EXPECT_FALSE(ParseRecordedScript("1 " + std::string(1000, 'x'), script, error));
+  EXPECT_EQ(error, "script line 1: unknown action '" + std::string(200, 'x') + "...'");
+  // Control bytes are not written to the terminal.
+  EXPECT_FALSE(ParseRecordedScript("1 f\x01y", script, error));
+  EXPECT_EQ(error, "script line 1: unknown action 'f?y'");
+  EXPECT_FALSE(ParseRecordedScript("1 \x1b[2J", script, error));
+  EXPECT_EQ(error, "script line 1: unknown action '?[2J'");
+}
+
+// Whatever stands at the recording's name, reading it ends at once with a message
+// that names the file and says what is wrong: the same reader serves vamo-replay and
+// vamo --play.
+TEST(RecordedScript, FilesThatAreNoRecordingAreRefused) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("vamo_recording_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "folder");
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  std::ofstream(dir / "huge").close();
+  fs::resize_file(dir / "huge", MaxRecordingFileSize + 1);
+  const struct {
+    std::string path;
+    const char* message;
+  } cases[] = {
+      {(dir / "missing").string(), "': File not found"},
+      {(dir / "folder").string(), "': it is a folder"},
+      {(dir / "fifo").string(), "': Not a regular file: "},
+      {"/dev/zero", "': Not a regular file: /dev/zero"},
+      {(dir / "huge").string(), "': File too large: "},
+  };
+  for (const auto& c : cases) {
+    RecordedScript script;
+    std::string error;
+    EXPECT_FALSE(ReadRecordedScript(c.path, script, error)) << c.path;
+    EXPECT_EQ(error.rfind("cannot read the recording '" + c.path + "': ", 0), 0u) << error;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+  // A readable file with a bad line: the file and the line are named.
+  std::ofstream(dir / "bad.txt") << "seed 1\n3 fly\n";
+  RecordedScript script;
+  std::string error;
+  EXPECT_FALSE(ReadRecordedScript((dir / "bad.txt").string(), script, error));
+  EXPECT_EQ(error, (dir / "bad.txt").string() + ": script line 2: unknown action 'fly'");
+  fs::remove_all(dir);
 }
 
 TEST(RecordedScript, KeyNamesReadBackAsTheirCodes) {

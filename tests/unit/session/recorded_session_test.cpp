@@ -3,6 +3,7 @@
 // the identical state, and the playback driver does too.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -206,6 +207,38 @@ TEST_F(RecordedSessionTest, PlaybackInTheWindowReachesTheRecordedStateOnABusyMac
   EXPECT_EQ(ReplayReportJson(ticks.FramesBegun(), GetTickCount()) + "\n", recordedJson);
   // Shown at the recording's pace: at least as long as its steps span.
   EXPECT_GE(real.now - began, int64_t(ticks.Step()) * FrameStepMicros);
+}
+
+TEST_F(RecordedSessionTest, ARecordingNeverGoesOverTheGamesOwnFiles) {
+  fs::current_path(dir / "recorded");
+  const std::string catalogue = ReadFile("palyak.dat");
+  const int32_t levelCount = CurrentLevel.LevelCount;
+  fs::create_symlink("beallit.dat", "settings-link.json");
+  ASSERT_EQ(::mkfifo("fifo.txt", 0600), 0);
+  const struct {
+    const char* file;
+    const char* message;
+  } cases[] = {
+      {"palyak.dat", "it is the game's own file palyak.dat"},
+      {"./level02.bmp", "it is the game's own file level02.bmp"},  // a picture the catalogue names
+      {"beallit.dat", "it is the game's own file beallit.dat"},
+      {"settings-link", "it is the game's own file beallit.dat"},  // FILE.json is a link to it
+      {"fifo.txt", "not a regular file"},
+  };
+  for (const auto& c : cases) {
+    FakeMonotonicClock real;
+    FrameStepTickSource ticks(real, 0);
+    SessionRecorder recorder;
+    std::string error;
+    EXPECT_FALSE(recorder.Start(c.file, ticks, error)) << c.file;
+    EXPECT_NE(error.find(c.message), std::string::npos) << c.file << ": " << error;
+    EXPECT_FALSE(recorder.Active());
+  }
+  EXPECT_EQ(ReadFile("palyak.dat"), catalogue);
+  EXPECT_FALSE(fs::is_regular_file("fifo.txt"));
+  // Looking at the catalogue for picture names leaves the game's state as it was.
+  EXPECT_EQ(CurrentLevel.LevelCount, levelCount);
+  fs::current_path(here);
 }
 
 }  // namespace

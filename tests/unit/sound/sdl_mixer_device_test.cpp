@@ -212,7 +212,13 @@ TEST_F(SdlMixerDeviceTest, UnusableFilesGiveTheEmptyHandleWithoutBlocking) {
   std::ofstream(dir / "empty.ogg", std::ios::binary).close();
   ASSERT_EQ(mkfifo((dir / "fifo.wav").c_str(), 0600), 0);
   fs::create_directory(dir / "folder.wav");
-  for (const char* name : {"missing.wav", "broken.wav", "empty.ogg", "fifo.wav", "folder.wav"}) {
+  // 2048 frames at 1 Hz: 4 KB that would take 360 MB decoded.
+  std::string slow = "RIFF";
+  for (uint32_t v : {36u + 4096u}) slow.append(reinterpret_cast<const char*>(&v), 4);
+  slow += std::string("WAVEfmt \x10\0\0\0\x01\0\x01\0\x01\0\0\0\x02\0\0\0\x02\0\x10\0data\0\x10\0\0", 36);
+  slow.append(4096, '\0');
+  std::ofstream(dir / "slow.wav", std::ios::binary) << slow;
+  for (const char* name : {"missing.wav", "broken.wav", "empty.ogg", "fifo.wav", "folder.wav", "slow.wav"}) {
     const std::string path = (dir / name).string();
     EXPECT_EQ(device.SampleLoad(SoundChannelFree, path, SoundMode2D, 0, 0), 0) << name;
     EXPECT_EQ(device.StreamOpen(path, SoundMode2D, 0, 0), 0) << name;
