@@ -170,8 +170,8 @@ std::vector<ProbeCandidate> SpotCandidates(const LevelTimes& times, const ProbeG
     for (unsigned subset = 1; subset < (1u << n); ++subset) {
       if (onlyAtStart && (subset & (subset - 1)) != 0) continue;  // one tool only
       // Facing: turned either way with two taps; where the cursor starts also as it
-      // stands, which is the one-action use.
-      for (int facing = moved ? 1 : 0; facing < 3; ++facing) {
+      // stands, which is the one-action use (and all that onlyAtStart tries).
+      for (int facing = moved ? 1 : 0; facing < (onlyAtStart ? 1 : 3); ++facing) {
         for (int64_t delay : grid.useDelays) {
           EventList list = reach;
           int64_t use = delay < 0 ? ready : std::max(ready, times.flowStart + delay);
