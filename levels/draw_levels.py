@@ -340,6 +340,7 @@ def first_drop():
     lv.poly([(397, 250), (250, 350), (250, 397), (397, 397)], ROCK)
     lv.rect(150, 366, 250, 397, ROCK)
     goal_cup(lv, 150, 250, 365)
+    lv.rect(128, 318, 272, 321, ICE)            # the water wears through the ice, never the rock
     lv.disc(60, 120, 26, ROCK)
     lv.disc(335, 150, 20, ROCK)
     lv.source = (200, 40)
@@ -390,6 +391,28 @@ def the_dam():
     lv.poly([(110, 397), (290, 397), (290, 340), (200, 380), (110, 380)], ROCK)
     lv.disc(200, 60, 14, ROCK)
     lv.source = (110, 40)
+    return lv
+
+
+def hop():
+    """Rock stops the cursor, ice does not: the water runs to the nearer end of the black
+    shelf, a slot at the foot of the left wall. A boulder stands over the shelf with a gap
+    under it too low for the cursor: fly over it and plug the slot against the wall."""
+    lv = Level(3)
+    lv.frame()
+    lv.rect(3, 300, 397, 397, ROCK)                # ground
+    lv.rect(60, 100, 111, 299, ROCK)               # the left wall
+    lv.rect(112, 200, 290, 203, FLOOR)             # the black shelf
+    lv.rect(287, 196, 290, 199, ROCK)              # a low kerb at its right end
+    lv.rect(112, 204, 260, 299, ROCK)
+    lv.rect(112, 200, 115, 219, EMPTY)             # the slot at its left end
+    lv.rect(112, 220, 200, 296, EMPTY)             # the sump under it
+    lv.rect(145, 150, 172, 196, ROCK)              # the boulder, a 3-pixel gap under it
+    lv.rect(226, 130, 243, 185, ICE)               # an ice block: the cursor passes it
+    lv.rect(173, 175, 200, 180, ROCK)              # the perch the cursor lands on
+    goal_cup(lv, 285, 390, 299)
+    lv.disc(330, 70, 18, ROCK)
+    lv.source = (190, 150)
     return lv
 
 
@@ -695,7 +718,7 @@ def master():
 LEVELS = [
     ("01-first-drop", first_drop),
     ("02-black-steps", black_steps),
-    ("03-thin-ice", thin_ice),
+    ("03-hop", hop),
     ("04-the-dam", the_dam),
     ("05-the-plug", the_plug),
     ("06-collector-pit", collector_pit),
