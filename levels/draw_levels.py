@@ -416,6 +416,63 @@ def hop():
     return lv
 
 
+def cave_shaft():
+    """A deep rock basin over bedrock with a narrow cave under the stream; the cursor
+    waits on a cradle high above: the tube must stand on the basin floor, under the
+    stream."""
+    lv = Level(31)
+    lv.frame()
+    lv.rect(70, 120, 85, 239, ROCK)                # left wall
+    lv.rect(315, 120, 330, 239, ROCK)              # right wall
+    lv.rect(70, 200, 330, 239, ROCK)               # the thick floor
+    lv.rect(3, 240, 397, 397, DARK)                # bedrock
+    lv.rect(222, 256, 278, 377, EMPTY)             # the narrow cave under the stream
+    goal_cup(lv, 232, 268, 377)
+    lv.rect(240, 100, 246, 105, ROCK)              # the cradle the cursor starts on
+    lv.rect(254, 100, 260, 105, ROCK)
+    lv.disc(360, 80, 16, ROCK)
+    lv.source = (250, 60)
+    return lv
+
+
+def right_cave_dig():
+    """A closed basin on a rock table; the goal cave lies off to the right under the
+    table's edge: dig down from the right spot."""
+    lv = Level(32)
+    lv.frame()
+    lv.rect(40, 110, 55, 219, ROCK)                # left wall
+    lv.rect(245, 110, 260, 219, ROCK)              # right wall
+    lv.rect(40, 190, 260, 219, ROCK)               # basin floor
+    lv.rect(56, 190, 244, 190, FLOOR)
+    lv.rect(3, 220, 397, 397, DARK)                # bedrock
+    lv.rect(180, 262, 380, 380, EMPTY)             # the cave, to the right and deep
+    goal_cup(lv, 200, 290, 380)
+    lv.rect(261, 150, 397, 219, ROCK)              # the table beside the basin
+    lv.disc(330, 80, 18, ROCK)
+    lv.source = (100, 50)
+    return lv
+
+
+def foot_gap():
+    """The stream falls straight into a hole in a long black shelf, too wide for the
+    cursor: land beside it and stamp the foot's sole over it; the water then runs off
+    to the goal at the shelf's right end."""
+    lv = Level(33)
+    lv.frame()
+    lv.rect(3, 300, 397, 397, ROCK)                # ground
+    lv.rect(40, 150, 59, 299, ROCK)                # left wall
+    lv.rect(60, 200, 345, 203, FLOOR)              # the shelf
+    lv.rect(60, 204, 345, 222, ROCK)
+    lv.rect(205, 200, 228, 222, EMPTY)             # the wide hole under the stream
+    lv.rect(150, 223, 280, 299, DARK)              # the sump under it
+    lv.rect(160, 223, 270, 296, EMPTY)
+    goal_cup(lv, 342, 390, 299)
+    lv.rect(300, 223, 337, 299, ROCK)
+    lv.disc(320, 80, 18, ROCK)
+    lv.disc(90, 110, 14, ROCK)
+    lv.source = (215, 60)
+    return lv
+
 def the_plug():
     """A drain in the basin floor at the foot of its right wall: push the cursor into it."""
     lv = Level(5)
@@ -716,44 +773,24 @@ def master():
 
 
 LEVELS = [
-    ("01-first-drop", first_drop),
-    ("02-black-steps", black_steps),
-    ("03-hop", hop),
-    ("04-the-dam", the_dam),
-    ("05-the-plug", the_plug),
-    ("06-collector-pit", collector_pit),
-    ("07-shaft", shaft),
-    ("08-side-tube", side_tube),
-    ("09-t-junction", t_junction),
-    ("10-chute-post", chute_post),
-    ("11-bridge", bridge),
-    ("12-foot-plug", foot_plug),
-    ("13-dome-lid", dome_lid),
-    ("14-dig-down", dig_down),
-    ("15-quick-dam", quick_dam),
-    ("16-ice-plug", ice_plug),
-    ("17-dig-sideways", dig_sideways),
-    ("18-shaft-and-dam", shaft_and_dam),
-    ("19-bowl-drain", bowl_drain),
-    ("20-sluice", sluice),
-    ("21-master", master),
+    ("01-first-drop", first_drop, "earth"),
+    ("02-the-dam", the_dam, "earth"),
+    ("03-hop", hop, "earth"),
+    ("04-collector-pit", collector_pit, "earth"),
+    ("05-cave-shaft", cave_shaft, "earth"),
+    ("06-right-cave-dig", right_cave_dig, "stone"),
+    ("07-foot-gap", foot_gap, "stone"),
 ]
-
-
-def style_of(name):
-    """Stage 1 is earth, stage 2 a stone cave, stage 3 ice and basalt."""
-    number = int(name[:2])
-    return "earth" if number <= 5 else "stone" if number <= 13 else "basalt"
 
 
 def main():
     out = os.path.join(HERE, "pictures")
     os.makedirs(out, exist_ok=True)
     wanted = sys.argv[1:]  # optional: only the levels whose names start with these
-    for name, make in LEVELS:
+    for name, make, style in LEVELS:
         if wanted and not any(name.startswith(w) for w in wanted):
             continue
-        write_png(os.path.join(out, name + ".png"), make().pixels(style_of(name)))
+        write_png(os.path.join(out, name + ".png"), make().pixels(style))
 
 
 if __name__ == "__main__":
