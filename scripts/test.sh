@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: once normally, a short fuzzing run of the
-# file readers, then every test again under ASan + UBSan.
+# file readers, then every test again under ASan + UBSan (but the level probes, label
+# levels-deep: they only replay the game, already checked under the sanitizers).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh  # apt-get installs whatever Debian package is missing
@@ -15,4 +16,4 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVAMO_SANITIZE=ON -DVAMO_BENCH=OFF >/dev/null
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE levels-deep

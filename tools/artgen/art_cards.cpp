@@ -91,7 +91,7 @@ Bitmap32 MakeLevelCard() {
   for (const int rx : {10, 289})  // rivets on the header band
     Paint(b, ShapeMask(300, 200, [rx](double x, double y) { return std::hypot(x - rx - 0.5, y - 6) <= 2.4; }), 0, 0,
           Rgb{190, 205, 230});
-  DrawBlueLabel(b, "Pálya kòdja:", 15, 19, 200, 38);
+  DrawBlueLabel(b, "Pálya kódja:", 15, 19, 200, 38);
   DrawBlueLabel(b, "Intenzitás:", 15, 71, 160, 83, LabelStyle::Crisp);
   DrawBlueLabel(b, "mennyiség:", 15, 104, 160, 119, LabelStyle::Crisp);
   DrawBlueLabel(b, "szükséges:", 15, 137, 160, 152, LabelStyle::Crisp);

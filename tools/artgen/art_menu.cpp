@@ -112,6 +112,6 @@ Bitmap32 MakeCodeBox() {
       else if (y == 20) c = Rgb{250, 253, 255};
       b.At(x, y) = ToArgb(c);
     }
-  DrawBlueLabel(b, "pályakòd:", 2, 2, 139, 21);
+  DrawBlueLabel(b, "pályakód:", 2, 2, 139, 21);
   return b;
 }

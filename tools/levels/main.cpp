@@ -7,6 +7,8 @@
 #include "contact_sheet.h"
 #include "folder_check.h"
 #include "pack_command.h"
+#include "probe_command.h"
+#include "prove_command.h"
 #include "platform/sdl/sdl_platform.h"
 #include "unpack_command.h"
 
@@ -19,6 +21,13 @@ constexpr const char* Usage =
     "  sheet DIR -o PNG             all levels of a game folder on one contact sheet\n"
     "  code A B                     the level code of two code numbers\n"
     "  numbers CODE                 two code numbers that give CODE\n"
+    "  probe DIR [--code CODE | --level N] [--fast | --deep] [--jobs N] [--out DIR]\n"
+    "        [--forbid-one-action] [--needs TOOL[,TOOL]]\n"
+    "                               search for cheap wins (idle, pushes, tools at spots) and\n"
+    "                               which tools a level needs; see docs/probe.md\n"
+    "  prove DIR --code CODE --solution SCRIPT [--needs-player] [--jobs N]\n"
+    "                               prove a level fair: two seeds, input shifted by -3..+3\n"
+    "                               frames, 5 % spare water, won within a minute of flow\n"
     "See docs/levels.md.\n";
 
 int UsageError() {
@@ -65,6 +74,9 @@ int main(int argc, char** argv) {
   const std::string& command = args[0];
   if (command == "code") return args.size() == 3 ? CodeCommand(args[1], args[2], std::cout, std::cerr) : UsageError();
   if (command == "numbers") return args.size() == 2 ? NumbersCommand(args[1], std::cout, std::cerr) : UsageError();
+  // Both run the game through the replay, which opens and closes the SDL services itself.
+  if (command == "probe") return ProbeCommand(args, std::cout, std::cerr);
+  if (command == "prove") return ProveCommand(args, std::cout, std::cerr);
   if (command == "check") {
     if (args.size() != 2) return UsageError();
     return WithPlatform(

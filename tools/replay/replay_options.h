@@ -2,8 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "replay_script.h"
 
 enum class UntilCondition { None, Won, Menu, Quit };
 
@@ -23,6 +27,10 @@ struct ReplayOptions {
   std::string panelFile;
   std::string soundLogFile;
   bool help = false;
+  // For tools that drive runs from code (vamo-levels probe and prove), not the command line:
+  std::vector<ScriptEvent> events;        // played besides the script file's, by frame
+  std::function<void()> afterStartup;     // after a completed start-up, before --code/--level
+  std::function<bool(int64_t frames)> afterFrame;  // after every frame; false ends the run
 };
 
 // Fills options from argv; false with a message for a usage error.

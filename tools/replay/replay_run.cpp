@@ -1,5 +1,6 @@
 #include "replay_run.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -82,6 +83,11 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
     }
     if (!ParseRecordedScript(text, script, error)) return ReplayUsageError;
   }
+  if (!options.events.empty()) {
+    script.events.insert(script.events.end(), options.events.begin(), options.events.end());
+    std::stable_sort(script.events.begin(), script.events.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+  }
   const std::vector<ScriptEvent>& events = script.events;
   // A recording's own seed, start tick and length stand where the options are silent.
   const uint32_t seed = options.seedGiven ? options.seed : script.seed.value_or(options.seed);
@@ -151,6 +157,7 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
   FormActivate();
   timers.AfterActivation(GetTickCount());
   if (Initialised) {
+    if (options.afterStartup) options.afterStartup();
     if (options.level && (*options.level < 0 || *options.level > CurrentLevel.LevelCount)) {
       error = "--level " + std::to_string(*options.level) + " is not an entry of the catalogue (0.." +
               std::to_string(CurrentLevel.LevelCount) + ")";
@@ -183,6 +190,7 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
     if (TSzal* loop = Initialised ? GameLoop() : nullptr) {
       loop->ContinueAfterFrame = [&] {
         ++framesRun;
+        if (options.afterFrame && !options.afterFrame(framesRun)) return false;
         return goOn();
       };
       loop->RunGameLoop();

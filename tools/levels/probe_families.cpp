@@ -1,0 +1,220 @@
+#include "probe_families.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "input/key_codes.h"
+#include "level_source.h"
+#include "script_writer.h"
+
+namespace {
+// Events are handled once per loop pass of 3 frames, so the families count in passes.
+constexpr int64_t Pass = 3;
+
+// Left to rest after a spot is reached: the cursor's last drift and a little more.
+constexpr int64_t SettlePasses = 4;
+
+struct EventList {
+  std::vector<ScriptEvent> events;
+  void Add(int64_t frame, ScriptEvent::Kind kind, uint16_t key) {
+    ScriptEvent e;
+    e.frame = frame;
+    e.kind = kind;
+    e.key = key;
+    events.push_back(e);
+  }
+  void Down(int64_t frame, uint16_t key) { Add(frame, ScriptEvent::Kind::KeyDown, key); }
+  void Up(int64_t frame, uint16_t key) { Add(frame, ScriptEvent::Kind::KeyUp, key); }
+  void Press(int64_t frame, uint16_t key) { Add(frame, ScriptEvent::Kind::Key, key); }
+};
+
+uint16_t Opposite(uint16_t key) { return key == VK_LEFT ? VK_RIGHT : VK_LEFT; }
+const char* SideName(uint16_t key) { return key == VK_LEFT ? "left" : "right"; }
+
+// Holds key for passes, then (brake) the opposite key as long, which takes the speed
+// back to about nothing: the cursor parks. Without the brake it glides on. Returns the
+// frame after the last release.
+int64_t Push(EventList& list, int64_t at, uint16_t key, int passes, bool brake) {
+  list.Down(at, key);
+  at += passes * Pass;
+  list.Up(at, key);
+  if (!brake) return at;
+  list.Down(at, Opposite(key));
+  at += passes * Pass;
+  list.Up(at, Opposite(key));
+  return at;
+}
+
+// Turns the cursor to face key's side with two one-pass taps that cancel each other's
+// speed (first away, then toward).
+int64_t Face(EventList& list, int64_t at, uint16_t key) {
+  list.Down(at, Opposite(key));
+  list.Up(at + Pass, Opposite(key));
+  list.Down(at + Pass, key);
+  list.Up(at + 2 * Pass, key);
+  return at + 2 * Pass;
+}
+
+// Uses the tools of subset (a bitmask over inventory) in inventory order, selecting each
+// with E as a player would: the selection starts at slot 1 and, after a use, stays on
+// the same slot, which then holds the next tool.
+std::string UseTools(EventList& list, int64_t at, const std::vector<int32_t>& inventory, unsigned subset) {
+  std::string names;
+  int selected = 1, position = 1;  // position: the slot the next unused tool sits in
+  for (size_t i = 0; i < inventory.size(); ++i) {
+    if (!(subset & (1u << i))) {
+      ++position;
+      continue;
+    }
+    for (; selected < position; ++selected) list.Press(at, 'E');
+    list.Press(at, VK_SPACE);
+    names += (names.empty() ? "" : "+") + ToolNameOf(inventory[i]);
+  }
+  return names;
+}
+
+std::string Joined(const std::vector<int32_t>& tools) {
+  std::string names;
+  for (int32_t t : tools) names += (names.empty() ? "" : "+") + ToolNameOf(t);
+  return names;
+}
+}  // namespace
+
+ProbeGrid FastGrid() { return {{1, 2, 3, 4, 6, 8, 11, 15, 20}, {0, 2, 4, 7, 11, 16}, {0}, {-1, 320}}; }
+
+ProbeGrid DeepGrid() {
+  ProbeGrid grid;
+  for (int p = 1; p <= 40; ++p) grid.pushPasses.push_back(p);
+  grid.spotPasses = {0, 1, 2, 3, 4, 5, 6, 8, 10, 12, 14, 17, 20, 24};
+  grid.climbPasses = {0, 4, 8};
+  grid.useDelays = {-1, 0, 160, 320, 640, 1280, 1920};
+  return grid;
+}
+
+const char* FamilyName(ProbeFamily family) {
+  switch (family) {
+    case ProbeFamily::Idle: return "idle";
+    case ProbeFamily::Push: return "push";
+    case ProbeFamily::Spot: return "spot";
+    case ProbeFamily::Without: return "without";
+  }
+  return "?";
+}
+
+std::vector<ProbeCandidate> IdleCandidates() {
+  ProbeCandidate idle;
+  idle.family = ProbeFamily::Idle;
+  idle.label = "idle";
+  idle.oneAction = true;
+  return {idle};
+}
+
+std::vector<ProbeCandidate> PushCandidates(const LevelTimes& times, const ProbeGrid& grid) {
+  std::vector<ProbeCandidate> out;
+  for (uint16_t key : {uint16_t(VK_LEFT), uint16_t(VK_RIGHT)})
+    for (int passes : grid.pushPasses)
+      for (bool brake : {false, true}) {
+        EventList list;
+        Push(list, times.playStart, key, passes, brake);
+        ProbeCandidate c;
+        c.family = ProbeFamily::Push;
+        c.label = std::string("push-") + SideName(key) + "-" + std::to_string(passes * Pass) + (brake ? "-parked" : "-glide");
+        c.events = list.events;
+        c.oneAction = true;
+        out.push_back(c);
+      }
+  return out;
+}
+
+std::vector<ProbeCandidate> SpotCandidates(const LevelTimes& times, const ProbeGrid& grid,
+                                           const std::vector<int32_t>& inventory, bool onlyAtStart,
+                                           const std::vector<int32_t>& removed) {
+  std::vector<ProbeCandidate> out;
+  const size_t n = std::min<size_t>(inventory.size(), 12);
+  const std::string prefix = removed.empty() ? "spot" : "without-" + Joined(removed);
+  struct Spot {
+    uint16_t key;
+    int passes;
+    int climb;
+  };
+  std::vector<Spot> spots;
+  for (int passes : grid.spotPasses)
+    for (int climb : onlyAtStart ? std::vector<int>{0} : grid.climbPasses)
+      for (uint16_t key : {uint16_t(VK_LEFT), uint16_t(VK_RIGHT)}) {
+        if (passes == 0 && key == VK_RIGHT) continue;  // staying put has no side
+        if (onlyAtStart && passes != 0) continue;
+        spots.push_back({key, passes, climb});
+      }
+  for (const Spot& spot : spots) {
+    EventList reach;
+    int64_t at = times.playStart;
+    std::string place = spot.passes == 0 ? "start" : std::string(SideName(spot.key)) + "-" + std::to_string(spot.passes * Pass);
+    if (spot.passes > 0) at = Push(reach, at, spot.key, spot.passes, true);
+    if (spot.climb > 0) {
+      reach.Down(at, VK_UP);
+      at += spot.climb * Pass;
+      reach.Up(at, VK_UP);
+      place += "-up-" + std::to_string(spot.climb * Pass);
+    }
+    const bool moved = spot.passes > 0 || spot.climb > 0;
+    const int64_t ready = moved ? at + SettlePasses * Pass : at;
+    // The spot alone: the parked cursor may be all a level needs.
+    if (moved) {
+      ProbeCandidate c;
+      c.family = removed.empty() ? ProbeFamily::Spot : ProbeFamily::Without;
+      c.label = prefix + "-" + place + "-no-tool";
+      c.events = reach.events;
+      c.removedTools = removed;
+      out.push_back(c);
+    }
+    for (unsigned subset = 1; subset < (1u << n); ++subset) {
+      if (onlyAtStart && (subset & (subset - 1)) != 0) continue;  // one tool only
+      // Facing: turned either way with two taps; where the cursor starts also as it
+      // stands, which is the one-action use (and all that onlyAtStart tries).
+      for (int facing = moved ? 1 : 0; facing < (onlyAtStart ? 1 : 3); ++facing) {
+        for (int64_t delay : grid.useDelays) {
+          EventList list = reach;
+          int64_t use = delay < 0 ? ready : std::max(ready, times.flowStart + delay);
+          std::string face = "as-is";
+          if (facing > 0) {
+            const uint16_t key = facing == 1 ? VK_LEFT : VK_RIGHT;
+            use = Face(list, use, key);
+            face = std::string("face-") + SideName(key);
+          }
+          const std::string tools = UseTools(list, use, inventory, subset);
+          ProbeCandidate c;
+          c.family = removed.empty() ? ProbeFamily::Spot : ProbeFamily::Without;
+          c.label = prefix + "-" + place + "-" + face + "-at-" + std::to_string(use) + "-" + tools;
+          c.events = list.events;
+          c.removedTools = removed;
+          c.oneAction = !moved && facing == 0 && (subset & (subset - 1)) == 0;
+          out.push_back(c);
+        }
+      }
+    }
+  }
+  // Two delays can give the same frame (a late spot): keep one run of each.
+  std::vector<ProbeCandidate> unique;
+  for (ProbeCandidate& c : out)
+    if (std::none_of(unique.begin(), unique.end(), [&](const ProbeCandidate& u) { return u.label == c.label; }))
+      unique.push_back(std::move(c));
+  return unique;
+}
+
+std::string CandidateScript(const ProbeCandidate& candidate, const std::string& code) {
+  std::ostringstream out;
+  out << "# vamo-levels probe: " << FamilyName(candidate.family) << " " << candidate.label << "\n";
+  if (!candidate.removedTools.empty())
+    out << "# played with the inventory less " << Joined(candidate.removedTools)
+        << ": edit the level's tools to replay it\n";
+  out << "# replay: vamo-replay --code " << code << " --script THIS_FILE --until won GAME_DIR\n";
+  ScriptWriter writer(out);
+  for (const ScriptEvent& e : candidate.events) {
+    switch (e.kind) {
+      case ScriptEvent::Kind::KeyDown: writer.KeyDown(e.frame, e.key); break;
+      case ScriptEvent::Kind::KeyUp: writer.KeyUp(e.frame, e.key); break;
+      default: writer.Action(e.frame, "key " + ScriptKeyName(e.key)); break;
+    }
+  }
+  return out.str();
+}

@@ -1,0 +1,52 @@
+// The input families of `vamo-levels probe`: simple, bounded ways a player could try
+// to win a level without finding its idea. Each candidate is a list of input events
+// for the replay, built from the timings of the level's own idle run.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "replay_script.h"
+
+// Frames of a level run that the families are timed against (from its idle run).
+struct LevelTimes {
+  int64_t playStart = 0;  // the cursor moves from this frame on
+  int64_t flowStart = 0;  // the water starts
+};
+
+enum class ProbeFamily { Idle, Push, Spot, Without };
+
+struct ProbeCandidate {
+  ProbeFamily family = ProbeFamily::Idle;
+  std::string label;                  // unique, usable as a file name
+  std::vector<ScriptEvent> events;
+  std::vector<int32_t> removedTools;  // Without: the tool taken out of the inventory
+  bool oneAction = false;             // idle, one push, or one tool where the cursor starts
+};
+
+// How far the search goes: the grid of places, facings and times.
+struct ProbeGrid {
+  std::vector<int> pushPasses;      // push lengths, in loop passes of 3 frames
+  std::vector<int> spotPasses;      // horizontal pushes that reach the spots (0: stay)
+  std::vector<int> climbPasses;     // Up pushes after reaching a spot (0: none)
+  std::vector<int64_t> useDelays;   // frames after the flow starts that tools are used (<0: at once)
+};
+
+ProbeGrid FastGrid();
+ProbeGrid DeepGrid();
+
+const char* FamilyName(ProbeFamily family);
+
+std::vector<ProbeCandidate> IdleCandidates();
+std::vector<ProbeCandidate> PushCandidates(const LevelTimes& times, const ProbeGrid& grid);
+// Every subset of inventory (catalogue tool values, in inventory order), the empty one
+// included, used at every spot, facing and time of the grid. With onlyAtStart, just
+// the one-tool uses where the cursor starts. Candidates carry removedTools and family
+// Without when removed is given.
+std::vector<ProbeCandidate> SpotCandidates(const LevelTimes& times, const ProbeGrid& grid,
+                                           const std::vector<int32_t>& inventory, bool onlyAtStart,
+                                           const std::vector<int32_t>& removed = {});
+
+// The candidate as a vamo-replay script (comment header included).
+std::string CandidateScript(const ProbeCandidate& candidate, const std::string& code);

@@ -1,0 +1,168 @@
+#include "prove_command.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "level_run.h"
+#include "recorded_script.h"
+#include "run_pool.h"
+
+namespace {
+constexpr int MaxShift = 3;
+// The solution must leave this much more than the goal collected by the end: 5 %.
+constexpr int SparePercent = 105;
+
+struct ProveOptions {
+  std::string gameDir, code, solution;
+  bool needsPlayer = false;
+  int jobs = 2;
+};
+
+bool ParseProveOptions(const std::vector<std::string>& args, ProveOptions& o, std::string& error) {
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (a == "--needs-player") {
+      o.needsPlayer = true;
+    } else if (a == "--code" && hasValue) {
+      o.code = args[++i];
+    } else if (a == "--solution" && hasValue) {
+      o.solution = args[++i];
+    } else if (a == "--jobs" && hasValue) {
+      const std::string& v = args[++i];
+      auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), o.jobs);
+      if (ec != std::errc() || ptr != v.data() + v.size() || o.jobs < 1 || o.jobs > 64)
+        return error = "--jobs needs 1 to 64", false;
+    } else if (a.rfind("--", 0) == 0) {
+      return error = hasValue ? "unknown option " + a : "option " + a + " is unknown or needs a value", false;
+    } else if (o.gameDir.empty()) {
+      o.gameDir = a;
+    } else {
+      return error = "more than one game folder given", false;
+    }
+  }
+  if (o.gameDir.empty() || o.code.empty() || o.solution.empty())
+    return error = "needs GAME_DIR, --code CODE and --solution SCRIPT", false;
+  return true;
+}
+
+bool ReadScriptEvents(const std::string& path, std::vector<ScriptEvent>& events, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return error = "cannot read solution '" + path + "'", false;
+  std::ostringstream text;
+  text << in.rdbuf();
+  RecordedScript script;
+  if (!ParseRecordedScript(text.str(), script, error)) return error = path + ": " + error, false;
+  events = script.events;
+  return true;
+}
+
+std::string Seconds(int64_t frames) {
+  std::ostringstream s;
+  s.setf(std::ios::fixed);
+  s.precision(1);
+  s << double(frames) / 64.0 << " s";
+  return s.str();
+}
+
+std::string NotWon(const LevelRunResult& r) {
+  if (!r.error.empty()) return r.error;
+  return "not won: " + std::to_string(r.collected) + " of " + std::to_string(r.goal) + " collected in " +
+         std::to_string(r.framesRun) + " frames";
+}
+}  // namespace
+
+int ProveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  ProveOptions o;
+  std::string error;
+  std::vector<ScriptEvent> events;
+  std::vector<TLevelEntry> catalogue;
+  if (!ParseProveOptions(args, o, error) || !ReadScriptEvents(o.solution, events, error) ||
+      !ReadCatalogue(o.gameDir, catalogue, error)) {
+    err << "vamo-levels prove: " << error << "\n";
+    return 2;
+  }
+  const TLevelEntry* entry = nullptr;
+  for (size_t i = 1; i < catalogue.size() && !entry; ++i)
+    if (std::string(catalogue[i].Code) == o.code) entry = &catalogue[i];
+  if (!entry) {
+    err << "vamo-levels prove: no level " << o.code << " in " << o.gameDir << "\n";
+    return 2;
+  }
+
+  // Run 0: seed 1 as written, played on after the win until the water settles.
+  // Run 1: seed 2. Then seed 1 with every event shifted by k; last, no input at all.
+  LevelRun base;
+  base.gameDir = o.gameDir;
+  base.code = o.code;
+  base.frameLimit = IdleFrameLimit(*entry);
+  std::vector<LevelRun> runs;
+  std::vector<std::string> names;
+  LevelRun settled = base;
+  settled.events = events;
+  settled.settleAfterWin = true;
+  runs.push_back(settled);
+  names.push_back("seed 1");
+  LevelRun seed2 = base;
+  seed2.events = events;
+  seed2.seed = 2;
+  runs.push_back(seed2);
+  names.push_back("seed 2");
+  for (int k = -MaxShift; k <= MaxShift; ++k) {
+    if (k == 0) continue;
+    LevelRun shifted = base;
+    shifted.events = events;
+    for (ScriptEvent& e : shifted.events) e.frame = std::max<int64_t>(0, e.frame + k);
+    runs.push_back(shifted);
+    names.push_back("shift " + std::string(k > 0 ? "+" : "") + std::to_string(k));
+  }
+  if (o.needsPlayer) {
+    LevelRun idle = base;
+    idle.framesAfterEmission = FramesPerMinute;
+    runs.push_back(idle);
+    names.push_back("no input");
+  }
+  const std::vector<LevelRunResult> results = RunAll(runs, o.jobs, nullptr);
+
+  int failures = 0;
+  auto fail = [&](const std::string& text) {
+    out << o.code << ": FAILED " << text << "\n";
+    ++failures;
+  };
+  for (size_t i = 0; i < results.size(); ++i) {
+    const LevelRunResult& r = results[i];
+    const bool idleRun = o.needsPlayer && i + 1 == results.size();
+    if (idleRun) {
+      if (r.won || !r.error.empty())
+        fail(names[i] + ": " + (r.won ? "won without input at frame " + std::to_string(r.winFrame) : r.error));
+      else
+        out << o.code << ": no input: " << r.collected << " of " << r.goal << " after the emission and a minute more\n";
+      continue;
+    }
+    if (!r.won) {
+      fail(names[i] + ": " + NotWon(r));
+      continue;
+    }
+    const int64_t afterFlow = r.winFrame - r.flowStartFrame;
+    out << o.code << ": " << names[i] << ": won at frame " << r.winFrame << ", " << Seconds(afterFlow)
+        << " after the flow starts\n";
+    if (i < 2 && afterFlow > FramesPerMinute)
+      fail(names[i] + ": won " + Seconds(afterFlow) + " after the flow starts; at most 60.0 s");
+  }
+  const LevelRunResult& first = results[0];
+  if (first.won) {
+    const int64_t percent = first.goal > 0 ? int64_t(first.collected) * 100 / first.goal : 100;
+    const std::string numbers = std::to_string(first.collected) + " collected for a goal of " +
+                                std::to_string(first.goal) + " (" + std::to_string(percent) + " %), " +
+                                std::to_string(first.emittedAtWin) + " of " + std::to_string(first.particleTotal) +
+                                " particles emitted at the win";
+    if (int64_t(first.collected) * 100 < int64_t(first.goal) * SparePercent)
+      fail("spare water: " + numbers + "; needs " + std::to_string(SparePercent) + " %");
+    else
+      out << o.code << ": spare water: " << numbers << "\n";
+  }
+  out << o.code << ": " << (failures ? "NOT PROVEN, " + std::to_string(failures) + " check(s) failed" : "proven")
+      << "\n";
+  return failures ? 1 : 0;
+}
