@@ -529,7 +529,7 @@ def chute_post():
     lv.frame()
     lv.rect(3, 120, 40, 228, ROCK)
     lv.rect(40, 200, 330, 228, ROCK)               # the ledge
-    lv.rect(170, 192, 177, 199, DARK)              # the low post
+    lv.rect(166, 188, 177, 199, DARK)              # the low post
     lv.rect(320, 150, 330, 228, ROCK)
     lv.rect(3, 229, 397, 397, DARK)
     lv.rect(150, 229, 370, 330, EMPTY)             # the goal cave under the ledge
@@ -780,6 +780,13 @@ LEVELS = [
     ("05-cave-shaft", cave_shaft, "earth"),
     ("06-right-cave-dig", right_cave_dig, "stone"),
     ("07-foot-gap", foot_gap, "stone"),
+    ("08-bridge", bridge, "stone"),
+    ("09-side-tube", side_tube, "stone"),
+    ("10-t-junction", t_junction, "stone"),
+    ("11-chute-post", chute_post, "stone"),
+    ("12-shaft-and-dam", shaft_and_dam, "basalt"),
+    ("13-master", master, "basalt"),
+    ("14-sluice", sluice, "basalt"),
 ]
 
 
