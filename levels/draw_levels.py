@@ -473,6 +473,29 @@ def foot_gap():
     lv.source = (215, 60)
     return lv
 
+def foot_then_tube():
+    """Two floors: the stream falls into a wide hole in the upper shelf, and the lower
+    basin is shut by a thick wall with the goal cave behind it."""
+    lv = Level(34)
+    lv.frame()
+    lv.rect(90, 150, 300, 153, FLOOR)              # the upper shelf
+    lv.rect(90, 154, 300, 163, ROCK)
+    lv.rect(205, 150, 228, 163, EMPTY)             # the wide hole under the stream
+    lv.rect(190, 164, 245, 240, DARK)              # the sump under it
+    lv.rect(196, 164, 239, 236, EMPTY)
+    lv.rect(3, 301, 397, 396, DARK)                # bedrock
+    lv.rect(60, 110, 69, 300, ROCK)                # lower basin: left wall
+    lv.rect(60, 300, 349, 300, FLOOR)
+    lv.rect(302, 298, 309, 299, DARK)              # the kerb the cursor stops at
+    lv.rect(310, 200, 349, 300, ROCK)              # the thick right wall
+    lv.rect(350, 200, 396, 396, ROCK)
+    lv.rect(350, 230, 390, 388, EMPTY)             # the goal cave beyond the wall
+    goal_cup(lv, 356, 384, 384)
+    lv.disc(330, 80, 20, ROCK)
+    lv.source = (215, 60)
+    return lv
+
+
 def the_plug():
     """A drain in the basin floor at the foot of its right wall: push the cursor into it."""
     lv = Level(5)
@@ -787,6 +810,7 @@ LEVELS = [
     ("12-shaft-and-dam", shaft_and_dam, "basalt"),
     ("13-master", master, "basalt"),
     ("14-sluice", sluice, "basalt"),
+    ("15-foot-then-tube", foot_then_tube, "basalt"),
 ]
 
 
