@@ -496,6 +496,24 @@ def foot_then_tube():
     return lv
 
 
+def bridge_then_t():
+    """A chasm under the stream; beyond it a black floor runs to a basin wall, and the
+    floor is thin only over the goal cave by that wall."""
+    lv = Level(35)
+    lv.frame()
+    lv.rect(3, 200, 150, 397, ROCK)                # left rim
+    lv.rect(3, 120, 20, 200, ROCK)
+    lv.rect(151, 385, 219, 397, DARK)              # the chasm's floor
+    lv.rect(220, 200, 397, 397, DARK)              # right rim
+    lv.rect(220, 200, 369, 200, FLOOR)
+    lv.rect(370, 150, 385, 209, ROCK)              # the basin wall
+    lv.rect(300, 210, 365, 388, EMPTY)             # the goal cave under the thin floor
+    goal_cup(lv, 310, 355, 384)
+    lv.disc(300, 90, 18, ROCK)
+    lv.source = (205, 30)
+    return lv
+
+
 def the_plug():
     """A drain in the basin floor at the foot of its right wall: push the cursor into it."""
     lv = Level(5)
@@ -811,6 +829,7 @@ LEVELS = [
     ("13-master", master, "basalt"),
     ("14-sluice", sluice, "basalt"),
     ("15-foot-then-tube", foot_then_tube, "basalt"),
+    ("16-bridge-then-t", bridge_then_t, "basalt"),
 ]
 
 
