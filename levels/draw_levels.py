@@ -514,6 +514,26 @@ def bridge_then_t():
     return lv
 
 
+def dig_then_dam():
+    """A closed basin over a cave; in the cave a black shelf runs left to a pit and
+    right to the goal."""
+    lv = Level(36)
+    lv.frame()
+    lv.rect(40, 110, 55, 219, ROCK)                # left wall
+    lv.rect(245, 110, 260, 219, ROCK)              # right wall
+    lv.rect(40, 190, 260, 219, ROCK)               # basin floor
+    lv.rect(56, 190, 244, 190, FLOOR)
+    lv.rect(3, 220, 397, 397, DARK)                # bedrock
+    lv.rect(120, 262, 392, 392, EMPTY)             # the cave
+    lv.rect(150, 330, 360, 333, FLOOR)             # the shelf in it
+    lv.rect(150, 334, 360, 345, ROCK)
+    lv.rect(120, 346, 149, 392, EMPTY)
+    goal_cup(lv, 361, 388, 388)
+    lv.disc(330, 80, 18, ROCK)
+    lv.source = (100, 50)
+    return lv
+
+
 def the_plug():
     """A drain in the basin floor at the foot of its right wall: push the cursor into it."""
     lv = Level(5)
@@ -830,6 +850,7 @@ LEVELS = [
     ("14-sluice", sluice, "basalt"),
     ("15-foot-then-tube", foot_then_tube, "basalt"),
     ("16-bridge-then-t", bridge_then_t, "basalt"),
+    ("17-dig-then-dam", dig_then_dam, "basalt"),
 ]
 
 
