@@ -289,8 +289,28 @@ def paint_basalt(lv, m, x, y, e, exposed_top):
     return clamp_hard(v * 0.9, v * 0.95, v * 1.25)
 
 
+def paint_sandstone(lv, m, x, y, e, exposed_top):
+    """Stage 4: a red sandstone canyon, wind-cut bands leaning with the slope, with a pale
+    sand crust on top; the bedrock is a dark red-brown."""
+    if m in (CUP, RIM):
+        return cup_colour(lv, m, x, y, e)
+    if m == ICE:
+        return ice_colour(lv, x, y, e)
+    grain = noise(x, y, lv.salt)
+    blob = smooth_noise(x, y, lv.salt + 7, 17)
+    shade = 1.0 + 0.22 * bevel(e) - 0.2 * min(min(e), 40) / 40.0
+    if exposed_top and e[0] <= 2:
+        return clamp_hard((214 + 20 * grain) * shade, (170 + 16 * grain) * shade, (112 + 10 * grain) * shade)
+    if m == ROCK:
+        band = 0.5 + 0.5 * math.sin((y - 0.35 * x + 14 * smooth_noise(x, y, lv.salt + 3, 53)) / 4.0)
+        v = (0.82 + 0.16 * band + 0.1 * blob + 0.05 * grain) * shade
+        return clamp_hard(196 * v, 108 * v, 64 * v)
+    v = (0.5 + 0.12 * blob + 0.05 * grain) * shade
+    return clamp_hard(120 * v, 58 * v, 42 * v)
+
+
 EARTH_BANDS = [(152, 112, 74), (134, 97, 63), (166, 126, 84), (122, 90, 61), (158, 124, 92), (142, 104, 72)]
-STYLES = {"earth": paint_earth, "stone": paint_stone, "basalt": paint_basalt}
+STYLES = {"earth": paint_earth, "stone": paint_stone, "basalt": paint_basalt, "sandstone": paint_sandstone}
 
 
 def clamp_hard(r, g, b):
@@ -531,6 +551,48 @@ def dig_then_dam():
     goal_cup(lv, 361, 388, 388)
     lv.disc(330, 80, 18, ROCK)
     lv.source = (100, 50)
+    return lv
+
+
+def bridge_then_tube():
+    """The stream falls into a canyon; beyond it a black ledge runs right to a thick
+    wall, and the goal cave lies behind the wall."""
+    lv = Level(38)
+    lv.frame()
+    lv.rect(3, 240, 150, 397, ROCK)                # left rim
+    lv.rect(3, 160, 24, 240, ROCK)
+    lv.rect(151, 385, 219, 397, DARK)              # the canyon floor
+    lv.rect(220, 240, 300, 397, ROCK)              # right rim
+    lv.rect(220, 240, 299, 240, FLOOR)
+    lv.rect(292, 238, 299, 239, DARK)              # the kerb
+    lv.rect(300, 170, 339, 397, ROCK)              # the thick wall
+    lv.rect(340, 170, 396, 396, DARK)
+    lv.rect(340, 200, 390, 390, EMPTY)             # the goal cave
+    goal_cup(lv, 348, 384, 386)
+    lv.disc(90, 90, 22, ROCK)
+    lv.source = (205, 30)
+    return lv
+
+
+def foot_then_dig():
+    """A wide hole under the stream in a high ledge; under the ledge a closed sandstone
+    basin, and deep below it the goal cave, off to the left."""
+    lv = Level(39)
+    lv.frame()
+    lv.rect(120, 110, 320, 113, FLOOR)             # the high ledge
+    lv.rect(120, 114, 320, 122, ROCK)
+    lv.rect(265, 110, 288, 122, EMPTY)             # the wide hole under the stream
+    lv.rect(250, 123, 305, 180, DARK)              # its sump
+    lv.rect(256, 123, 299, 176, EMPTY)
+    lv.rect(60, 90, 75, 260, ROCK)                 # the basin: left wall
+    lv.rect(341, 110, 356, 260, ROCK)              # right wall
+    lv.rect(60, 240, 356, 260, ROCK)               # floor
+    lv.rect(76, 240, 340, 240, FLOOR)
+    lv.rect(3, 261, 396, 396, DARK)
+    lv.rect(40, 300, 150, 390, EMPTY)              # the goal cave, under the left end
+    goal_cup(lv, 55, 135, 386)
+    lv.disc(60, 70, 16, ROCK)
+    lv.source = (275, 50)
     return lv
 
 
@@ -851,6 +913,8 @@ LEVELS = [
     ("15-foot-then-tube", foot_then_tube, "basalt"),
     ("16-bridge-then-t", bridge_then_t, "basalt"),
     ("17-dig-then-dam", dig_then_dam, "basalt"),
+    ("18-bridge-then-tube", bridge_then_tube, "sandstone"),
+    ("19-foot-then-dig", foot_then_dig, "sandstone"),
 ]
 
 
