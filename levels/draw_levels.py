@@ -596,6 +596,27 @@ def foot_then_dig():
     return lv
 
 
+def foot_then_t():
+    """A short high shelf with a wide hole under the stream at its right; below, a long
+    black floor runs right to a wall, and it is thin only over the goal cave."""
+    lv = Level(40)
+    lv.frame()
+    lv.rect(150, 120, 330, 123, FLOOR)             # the high shelf
+    lv.rect(150, 124, 330, 133, ROCK)
+    lv.rect(285, 120, 308, 133, EMPTY)             # the wide hole under the stream
+    lv.rect(270, 134, 325, 200, DARK)              # its sump
+    lv.rect(276, 134, 319, 196, EMPTY)
+    lv.rect(40, 100, 59, 309, ROCK)                # the lower floor's left wall
+    lv.rect(60, 300, 369, 300, FLOOR)              # the lower floor
+    lv.rect(60, 301, 397, 397, DARK)
+    lv.rect(370, 240, 385, 309, ROCK)              # the wall at its right end
+    lv.rect(300, 310, 365, 388, EMPTY)             # the goal cave under the thin floor
+    goal_cup(lv, 310, 355, 384)
+    lv.disc(110, 70, 18, ROCK)
+    lv.source = (295, 40)
+    return lv
+
+
 def the_plug():
     """A drain in the basin floor at the foot of its right wall: push the cursor into it."""
     lv = Level(5)
@@ -915,6 +936,7 @@ LEVELS = [
     ("17-dig-then-dam", dig_then_dam, "basalt"),
     ("18-bridge-then-tube", bridge_then_tube, "sandstone"),
     ("19-foot-then-dig", foot_then_dig, "sandstone"),
+    ("20-foot-then-t", foot_then_t, "basalt"),
 ]
 
 
