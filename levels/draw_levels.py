@@ -617,6 +617,25 @@ def foot_then_t():
     return lv
 
 
+def bowl_left():
+    """The stream falls into a wide hole in a black shelf whose only way out is its far
+    left end, over the goal; the right end is walled."""
+    lv = Level(41)
+    lv.frame()
+    lv.rect(40, 220, 345, 223, FLOOR)              # the shelf
+    lv.rect(40, 224, 345, 240, ROCK)
+    lv.rect(238, 220, 261, 240, EMPTY)             # the wide hole under the stream
+    lv.rect(225, 241, 275, 320, DARK)              # its sump
+    lv.rect(231, 241, 269, 316, EMPTY)
+    lv.rect(331, 160, 345, 219, ROCK)              # the wall at the right end
+    lv.rect(3, 300, 396, 396, ROCK)
+    goal_cup(lv, 10, 60, 299)
+    lv.disc(330, 90, 18, ROCK)
+    lv.disc(110, 120, 14, ROCK)
+    lv.source = (250, 60)
+    return lv
+
+
 def the_plug():
     """A drain in the basin floor at the foot of its right wall: push the cursor into it."""
     lv = Level(5)
@@ -936,7 +955,8 @@ LEVELS = [
     ("17-dig-then-dam", dig_then_dam, "basalt"),
     ("18-bridge-then-tube", bridge_then_tube, "sandstone"),
     ("19-foot-then-dig", foot_then_dig, "sandstone"),
-    ("20-foot-then-t", foot_then_t, "basalt"),
+    ("20-bowl-left", bowl_left, "basalt"),
+    ("21-foot-then-t", foot_then_t, "basalt"),
 ]
 
 
