@@ -352,6 +352,13 @@ def goal_cup(lv, x0, x1, y, depth=8):
     lv.rect(x0, y, x1, y, GOAL)
 
 
+def hidden_goal(lv):
+    """The catalogue wants a goal pixel in every picture. Where the collector brings the
+    only goal, this one sits sealed in the frame's corner, out of sight and reach, so
+    that no green in the picture promises a way that is not there."""
+    lv.put(1, 1, GOAL)
+
+
 def first_drop():
     """The water falls; it only has to land in the green."""
     lv = Level(1)
@@ -636,6 +643,25 @@ def bowl_left():
     return lv
 
 
+def pit_climb():
+    """The stream and the cursor drop into a narrow pit with no goal; a ledge with a lip
+    stands on its right rim."""
+    lv = Level(42)
+    lv.frame()
+    lv.rect(150, 150, 189, 397, ROCK)              # the pit's left side
+    lv.rect(211, 150, 300, 397, ROCK)              # its right side, the ledge on top
+    lv.rect(190, 270, 210, 397, DARK)              # the pit's floor
+    lv.rect(211, 142, 215, 149, ROCK)              # the lip at the ledge's edge
+    lv.rect(300, 80, 315, 397, ROCK)               # the wall at the ledge's far end
+    lv.rect(3, 300, 149, 397, DARK)
+    lv.rect(316, 300, 396, 397, DARK)
+    lv.disc(80, 110, 22, ROCK)
+    lv.disc(360, 200, 16, ROCK)
+    hidden_goal(lv)
+    lv.source = (200, 40)
+    return lv
+
+
 def the_plug():
     """A drain in the basin floor at the foot of its right wall: push the cursor into it."""
     lv = Level(5)
@@ -662,7 +688,7 @@ def collector_pit():
     lv.rect(380, 120, 397, 397, ROCK)
     lv.rect(280, 380, 380, 397, DARK)
     lv.rect(3, 120, 60, 199, ROCK)
-    goal_cup(lv, 20, 40, 119, depth=4)
+    hidden_goal(lv)
     lv.source = (300, 30)
     return lv
 
@@ -956,7 +982,8 @@ LEVELS = [
     ("18-bridge-then-tube", bridge_then_tube, "sandstone"),
     ("19-foot-then-dig", foot_then_dig, "sandstone"),
     ("20-bowl-left", bowl_left, "basalt"),
-    ("21-foot-then-t", foot_then_t, "basalt"),
+    ("21-pit-climb", pit_climb, "sandstone"),
+    ("22-foot-then-t", foot_then_t, "basalt"),
 ]
 
 
