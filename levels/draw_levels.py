@@ -662,6 +662,23 @@ def pit_climb():
     return lv
 
 
+def chute_over_pit():
+    """The stream falls past a ledge into a pit with no goal; the goal cup sits on the
+    pit's far rim, lower down. A post stands at the ledge's edge."""
+    lv = Level(43)
+    lv.frame()
+    lv.rect(3, 220, 170, 397, ROCK)                # the ledge
+    lv.rect(159, 208, 170, 219, ROCK)              # the post at its edge
+    lv.rect(171, 388, 227, 397, DARK)              # the pit's floor
+    lv.rect(228, 267, 397, 397, ROCK)              # the far rim
+    goal_cup(lv, 232, 262, 266)
+    lv.rect(340, 200, 396, 266, ROCK)
+    lv.disc(80, 90, 20, ROCK)
+    lv.disc(300, 120, 16, ROCK)
+    lv.source = (171, 40)
+    return lv
+
+
 def the_plug():
     """A drain in the basin floor at the foot of its right wall: push the cursor into it."""
     lv = Level(5)
@@ -983,7 +1000,8 @@ LEVELS = [
     ("19-foot-then-dig", foot_then_dig, "sandstone"),
     ("20-bowl-left", bowl_left, "basalt"),
     ("21-pit-climb", pit_climb, "sandstone"),
-    ("22-foot-then-t", foot_then_t, "basalt"),
+    ("22-chute-over-pit", chute_over_pit, "sandstone"),
+    ("23-foot-then-t", foot_then_t, "basalt"),
 ]
 
 
