@@ -17,7 +17,8 @@ and exactly one source marker R255 G128 B255.
 
 Each stage has its own look, all of it inside the terrain (the open air stays white):
 stage 1 layered earth under a grass edge, stage 2 cave stone broken into slabs,
-stage 3 blue-black basalt columns under frost. Ice is crystalline everywhere.
+stage 3 blue-black basalt columns under frost, stage 4 red sandstone under a sand crust.
+Ice is crystalline everywhere, so soft terrain reads the same in every stage.
 """
 import math
 import os
@@ -374,37 +375,6 @@ def first_drop():
     return lv
 
 
-def black_steps():
-    """Black ramps lead the water sideways, always downhill, to the goal."""
-    lv = Level(2)
-    lv.frame()
-    lv.ramp(40, 86, 250, 130, 4, FLOOR)
-    lv.rect(30, 50, 39, 95, ROCK)          # closes the upper end of the first ramp
-    lv.ramp(330, 170, 120, 215, 4, FLOOR)
-    lv.ramp(60, 255, 320, 305, 4, FLOOR)
-    lv.rect(0, 330, 399, 397, ROCK)
-    goal_cup(lv, 300, 370, 329)
-    lv.source = (80, 40)
-    return lv
-
-
-def thin_ice():
-    """Water pools on an ice floor, wears a hole through it and drips onto the goal."""
-    lv = Level(3)
-    lv.frame()
-    lv.poly([(3, 120), (130, 180), (130, 300), (3, 300)], ROCK)
-    lv.poly([(397, 120), (270, 180), (270, 300), (397, 300)], ROCK)
-    lv.rect(130, 232, 270, 247, ICE)
-    lv.rect(3, 300, 60, 397, ROCK)
-    lv.rect(340, 300, 397, 397, ROCK)
-    lv.poly([(60, 330), (150, 372), (60, 397)], ROCK)
-    lv.poly([(340, 330), (250, 372), (340, 397)], ROCK)
-    lv.rect(60, 378, 340, 397, ROCK)
-    goal_cup(lv, 150, 250, 377)
-    lv.source = (200, 40)
-    return lv
-
-
 def the_dam():
     """The nearer end of the black shelf leads into a pit; the cursor dams it."""
     lv = Level(4)
@@ -562,24 +532,24 @@ def dig_then_dam():
 
 
 def bridge_then_tube():
-    """The stream falls into a canyon; beyond it a black ledge runs right to a thick
-    wall, and the goal cave lies behind the wall."""
+    """The stream falls into a canyon; its far rim lies lower, a black ledge running right
+    to a thick wall with the goal cave behind it."""
     lv = Level(38)
     lv.frame()
-    lv.rect(3, 240, 150, 397, ROCK)                # left rim
+    lv.rect(3, 240, 150, 397, ROCK)                # the high left rim
     lv.rect(3, 160, 24, 240, ROCK)
     lv.rect(151, 385, 219, 397, DARK)              # the canyon floor
-    lv.rect(220, 240, 300, 397, ROCK)              # right rim
-    lv.rect(220, 240, 299, 240, FLOOR)
-    lv.rect(292, 238, 299, 239, DARK)              # the kerb
-    lv.rect(300, 170, 339, 397, ROCK)              # the thick wall
-    lv.rect(340, 170, 396, 396, DARK)
-    lv.rect(340, 200, 390, 390, EMPTY)             # the goal cave
+    lv.rect(220, 300, 300, 397, ROCK)              # the low right rim
+    lv.rect(220, 300, 299, 300, FLOOR)
+    lv.rect(220, 288, 231, 299, ROCK)              # a lip at its canyon edge
+    lv.rect(292, 298, 299, 299, DARK)              # the kerb
+    lv.rect(300, 230, 339, 397, ROCK)              # the thick wall
+    lv.rect(340, 230, 396, 396, DARK)
+    lv.rect(340, 260, 390, 390, EMPTY)             # the goal cave
     goal_cup(lv, 348, 384, 386)
     lv.disc(90, 90, 22, ROCK)
     lv.source = (205, 30)
     return lv
-
 
 def foot_then_dig():
     """A wide hole under the stream in a high ledge; under the ledge a closed sandstone
@@ -625,23 +595,20 @@ def foot_then_t():
 
 
 def bowl_left():
-    """The stream falls into a wide hole in a black shelf whose only way out is its far
-    left end, over the goal; the right end is walled."""
+    """A massif split by a deep crevice under the stream; the black shelf on top runs off
+    only at its far left end, over the goal; its right end is walled."""
     lv = Level(41)
     lv.frame()
-    lv.rect(40, 220, 345, 223, FLOOR)              # the shelf
-    lv.rect(40, 224, 345, 240, ROCK)
-    lv.rect(238, 220, 261, 240, EMPTY)             # the wide hole under the stream
-    lv.rect(225, 241, 275, 320, DARK)              # its sump
-    lv.rect(231, 241, 269, 316, EMPTY)
+    lv.rect(70, 220, 345, 223, FLOOR)              # the shelf
+    lv.rect(70, 224, 345, 396, ROCK)               # the massif
+    lv.rect(238, 220, 261, 392, EMPTY)             # the crevice under the stream
     lv.rect(331, 160, 345, 219, ROCK)              # the wall at the right end
-    lv.rect(3, 300, 396, 396, ROCK)
-    goal_cup(lv, 10, 60, 299)
+    lv.rect(3, 300, 69, 396, ROCK)
+    goal_cup(lv, 20, 69, 299)
     lv.disc(330, 90, 18, ROCK)
-    lv.disc(110, 120, 14, ROCK)
+    lv.disc(140, 120, 14, ROCK)
     lv.source = (250, 60)
     return lv
-
 
 def pit_climb():
     """The stream and the cursor drop into a narrow pit with no goal; a ledge with a lip
@@ -679,24 +646,6 @@ def chute_over_pit():
     return lv
 
 
-def the_plug():
-    """A drain in the basin floor at the foot of its right wall: push the cursor into it."""
-    lv = Level(5)
-    lv.frame()
-    lv.rect(160, 195, 169, 225, ROCK)              # left wall, low: the overflow lip
-    lv.rect(270, 80, 290, 225, ROCK)               # right wall
-    lv.rect(160, 201, 290, 225, ROCK)              # basin floor
-    lv.rect(265, 201, 269, 205, EMPTY)             # the notch the cursor fits
-    lv.rect(266, 206, 268, 225, EMPTY)             # the drain below it
-    lv.ramp(159, 195, 40, 262, 4, FLOOR)           # overflow ramp down to the goal
-    lv.rect(3, 300, 397, 397, ROCK)
-    lv.rect(200, 226, 215, 299, ROCK)
-    goal_cup(lv, 20, 90, 299)
-    lv.disc(330, 60, 18, ROCK)
-    lv.source = (220, 120)
-    return lv
-
-
 def collector_pit():
     """The stream falls into a deep pit; stamp the collector under it."""
     lv = Level(6)
@@ -707,24 +656,6 @@ def collector_pit():
     lv.rect(3, 120, 60, 199, ROCK)
     hidden_goal(lv)
     lv.source = (300, 30)
-    return lv
-
-
-def shaft():
-    """Water pools in a rock basin; a vertical tube under the stream cuts a shaft to the cave."""
-    lv = Level(7)
-    lv.frame()
-    lv.rect(70, 120, 85, 239, ROCK)
-    lv.rect(315, 120, 330, 239, ROCK)
-    lv.rect(70, 200, 330, 239, ROCK)
-    lv.rect(3, 240, 397, 250, DARK)
-    lv.rect(3, 240, 40, 397, ROCK)
-    lv.rect(360, 240, 397, 397, ROCK)
-    lv.rect(40, 378, 360, 397, ROCK)
-    lv.rect(40, 240, 397, 250, ROCK)
-    lv.rect(41, 251, 359, 377, EMPTY)
-    goal_cup(lv, 90, 230, 377)
-    lv.source = (180, 40)
     return lv
 
 
@@ -759,61 +690,6 @@ def bridge():
     return lv
 
 
-def dig_down():
-    """A closed rock basin: dig through its floor to the cave below."""
-    lv = Level(10)
-    lv.frame()
-    lv.rect(90, 100, 105, 239, ROCK)
-    lv.rect(295, 100, 310, 239, ROCK)
-    lv.rect(90, 210, 310, 239, ROCK)
-    lv.rect(3, 240, 397, 255, DARK)
-    lv.rect(3, 256, 40, 397, ROCK)
-    lv.rect(360, 256, 397, 397, ROCK)
-    lv.rect(40, 378, 360, 397, ROCK)
-    goal_cup(lv, 60, 340, 377)
-    lv.source = (200, 40)
-    return lv
-
-
-def quick_dam():
-    """Little time and a strong flow: dam the near end before the water arrives."""
-    lv = Level(11)
-    lv.frame()
-    lv.rect(190, 150, 360, 153, FLOOR)
-    lv.rect(330, 300, 397, 397, ROCK)              # the pit on the right
-    lv.rect(376, 200, 397, 300, ROCK)
-    lv.rect(330, 230, 335, 300, ROCK)
-    lv.rect(3, 340, 330, 397, ROCK)
-    lv.poly([(3, 340), (3, 200), (130, 340)], ROCK)
-    lv.poly([(330, 340), (330, 280), (230, 340)], ROCK)
-    goal_cup(lv, 150, 215, 339)
-    lv.disc(120, 70, 16, ROCK)
-    lv.disc(250, 95, 10, ROCK)
-    lv.source = (330, 118)
-    lv.mirror()  # drawn with the pit on the right; played with it on the left
-    return lv
-
-
-def ice_plug():
-    """Plug the drain: the pool rises against the ice window in its wall and wears it through."""
-    lv = Level(12)
-    lv.frame()
-    lv.rect(200, 150, 209, 225, ROCK)              # left wall
-    lv.rect(200, 189, 209, 200, ICE)               # the ice window in it
-    lv.rect(270, 80, 290, 225, ROCK)               # right wall
-    lv.rect(200, 201, 290, 225, ROCK)              # basin floor
-    lv.rect(265, 201, 269, 205, EMPTY)             # the notch the cursor fits
-    lv.rect(266, 206, 268, 225, EMPTY)             # the drain below it
-    lv.ramp(199, 201, 60, 280, 4, FLOOR)           # from the window down to the goal
-    lv.rect(3, 300, 397, 397, ROCK)
-    lv.rect(215, 226, 230, 299, ROCK)
-    goal_cup(lv, 20, 70, 299)
-    lv.rect(3, 80, 12, 299, ROCK)
-    lv.disc(120, 90, 20, ROCK)
-    lv.source = (235, 120)
-    return lv
-
-
 def shaft_and_dam():
     """Cut a shaft under the stream, go down it and dam the near end of the shelf below."""
     lv = Level(14)
@@ -829,38 +705,6 @@ def shaft_and_dam():
     goal_cup(lv, 320, 390, 361)
     lv.rect(141, 380, 299, 397, ROCK)
     lv.source = (160, 40)
-    return lv
-
-
-def dig_sideways():
-    """A closed basin beside a deep cave: dig out through its right wall."""
-    lv = Level(13)
-    lv.frame()
-    lv.rect(60, 100, 75, 239, ROCK)
-    lv.rect(295, 100, 310, 239, ROCK)
-    lv.rect(60, 210, 310, 239, ROCK)
-    lv.rect(3, 240, 310, 397, DARK)
-    lv.rect(311, 240, 397, 397, DARK)
-    lv.rect(311, 150, 390, 396, EMPTY)             # the cave beyond the right wall
-    lv.rect(311, 150, 397, 160, ROCK)
-    goal_cup(lv, 320, 385, 390, depth=4)
-    lv.source = (180, 40)
-    return lv
-
-
-def bowl_drain():
-    """A wide drain in the basin floor: press the bowl over it and let the basin spill over."""
-    lv = Level(15)
-    lv.frame()
-    lv.rect(150, 195, 159, 225, ROCK)              # left wall, low: the overflow lip
-    lv.rect(290, 80, 305, 225, ROCK)               # right wall
-    lv.rect(150, 201, 305, 225, ROCK)              # basin floor
-    lv.rect(240, 201, 259, 225, EMPTY)             # the drain
-    lv.ramp(149, 195, 40, 262, 4, FLOOR)
-    lv.rect(3, 300, 397, 397, ROCK)
-    goal_cup(lv, 20, 90, 299)
-    lv.disc(330, 60, 18, ROCK)
-    lv.source = (215, 120)
     return lv
 
 
@@ -896,46 +740,6 @@ def t_junction():
     lv.source = (140, 60)
     return lv
 
-
-def foot_plug():
-    """A wide hole at the low end of a sloping basin, too wide for the cursor: the foot
-    stamps it shut and the basin fills up and spills over its right lip."""
-    lv = Level(18)
-    lv.frame()
-    lv.rect(150, 120, 169, 230, ROCK)              # left wall
-    lv.poly([(200, 214), (281, 208), (281, 230), (200, 230)], ROCK)  # floor, low on the left
-    lv.rect(170, 214, 199, 230, EMPTY)             # the hole
-    lv.rect(281, 203, 290, 230, ROCK)              # right lip
-    lv.rect(150, 231, 230, 396, DARK)              # the sump under the hole
-    lv.rect(170, 231, 210, 390, EMPTY)
-    lv.ramp(291, 203, 370, 262, 4, FLOOR)          # overflow ramp down to the goal
-    lv.rect(231, 300, 396, 396, ROCK)
-    lv.rect(3, 300, 149, 396, ROCK)
-    goal_cup(lv, 315, 385, 299)
-    lv.disc(70, 90, 18, ROCK)
-    lv.source = (216, 60)
-    return lv
-
-
-def dome_lid():
-    """The cursor drops into a foothold beside the drain; the dome's flat underside, stamped
-    from there, lies on the floor over the drain and the basin fills and spills over."""
-    lv = Level(19)
-    lv.frame()
-    lv.rect(150, 215, 159, 240, ROCK)              # left wall, low: the overflow lip
-    lv.rect(260, 110, 275, 240, ROCK)              # right wall
-    lv.rect(150, 220, 275, 240, ROCK)              # basin floor
-    lv.rect(195, 220, 199, 224, EMPTY)             # the foothold the cursor drops into
-    lv.rect(212, 220, 231, 240, EMPTY)             # the drain
-    lv.rect(200, 241, 245, 396, DARK)              # the sump under it
-    lv.rect(207, 241, 238, 390, EMPTY)
-    lv.ramp(149, 215, 40, 275, 4, FLOOR)           # overflow ramp down to the goal
-    lv.rect(3, 310, 199, 396, ROCK)
-    lv.rect(246, 310, 396, 396, ROCK)
-    goal_cup(lv, 20, 90, 309)
-    lv.disc(330, 70, 20, ROCK)
-    lv.source = (195, 60)
-    return lv
 
 def sluice():
     """The stream lands on a black shelf whose near end drops into a pit and whose far end
@@ -978,31 +782,33 @@ def master():
     return lv
 
 
+# Play order: (picture name, drawing, stage look).
 LEVELS = [
     ("01-first-drop", first_drop, "earth"),
     ("02-the-dam", the_dam, "earth"),
     ("03-hop", hop, "earth"),
     ("04-collector-pit", collector_pit, "earth"),
     ("05-cave-shaft", cave_shaft, "earth"),
-    ("06-right-cave-dig", right_cave_dig, "stone"),
-    ("07-foot-gap", foot_gap, "stone"),
-    ("08-bridge", bridge, "stone"),
-    ("09-side-tube", side_tube, "stone"),
-    ("10-t-junction", t_junction, "stone"),
-    ("11-chute-post", chute_post, "stone"),
-    ("12-shaft-and-dam", shaft_and_dam, "basalt"),
+    ("06-side-tube", side_tube, "stone"),
+    ("07-t-junction", t_junction, "stone"),
+    ("08-foot-gap", foot_gap, "stone"),
+    ("09-bridge", bridge, "stone"),
+    ("10-chute-post", chute_post, "stone"),
+    ("11-right-cave-dig", right_cave_dig, "stone"),
+    ("12-bowl-left", bowl_left, "basalt"),
     ("13-master", master, "basalt"),
-    ("14-sluice", sluice, "basalt"),
-    ("15-foot-then-tube", foot_then_tube, "basalt"),
-    ("16-bridge-then-t", bridge_then_t, "basalt"),
-    ("17-dig-then-dam", dig_then_dam, "basalt"),
-    ("18-bridge-then-tube", bridge_then_tube, "sandstone"),
-    ("19-foot-then-dig", foot_then_dig, "sandstone"),
-    ("20-bowl-left", bowl_left, "basalt"),
-    ("21-pit-climb", pit_climb, "sandstone"),
-    ("22-chute-over-pit", chute_over_pit, "sandstone"),
-    ("23-foot-then-t", foot_then_t, "basalt"),
+    ("14-dig-then-dam", dig_then_dam, "basalt"),
+    ("15-shaft-and-dam", shaft_and_dam, "basalt"),
+    ("16-foot-then-tube", foot_then_tube, "basalt"),
+    ("17-bridge-then-t", bridge_then_t, "basalt"),
+    ("18-chute-over-pit", chute_over_pit, "sandstone"),
+    ("19-sluice", sluice, "sandstone"),
+    ("20-pit-climb", pit_climb, "sandstone"),
+    ("21-bridge-then-tube", bridge_then_tube, "sandstone"),
+    ("22-foot-then-t", foot_then_t, "sandstone"),
+    ("23-foot-then-dig", foot_then_dig, "sandstone"),
 ]
+
 
 
 def main():
