@@ -646,6 +646,24 @@ def chute_over_pit():
     return lv
 
 
+def bowl_then_t():
+    """A black shelf walled at both ends with a wide hole under the stream; the floor is
+    thin only over the cave by the left wall."""
+    lv = Level(44)
+    lv.frame()
+    lv.rect(60, 220, 330, 223, FLOOR)              # the shelf
+    lv.rect(45, 160, 59, 396, ROCK)                # the left wall
+    lv.rect(60, 224, 345, 396, ROCK)               # the massif under the shelf
+    lv.rect(238, 220, 261, 392, EMPTY)             # the crevice under the stream
+    lv.rect(331, 160, 345, 219, ROCK)              # the right wall
+    lv.rect(62, 230, 130, 388, EMPTY)              # the goal cave under the thin floor
+    goal_cup(lv, 72, 120, 384)
+    lv.disc(330, 90, 18, ROCK)
+    lv.disc(130, 110, 16, ROCK)
+    lv.source = (250, 60)
+    return lv
+
+
 def collector_pit():
     """The stream falls into a deep pit; stamp the collector under it."""
     lv = Level(6)
@@ -805,8 +823,9 @@ LEVELS = [
     ("19-sluice", sluice, "sandstone"),
     ("20-pit-climb", pit_climb, "sandstone"),
     ("21-bridge-then-tube", bridge_then_tube, "sandstone"),
-    ("22-foot-then-t", foot_then_t, "sandstone"),
-    ("23-foot-then-dig", foot_then_dig, "sandstone"),
+    ("22-bowl-then-t", bowl_then_t, "sandstone"),
+    ("23-foot-then-t", foot_then_t, "sandstone"),
+    ("24-foot-then-dig", foot_then_dig, "sandstone"),
 ]
 
 
