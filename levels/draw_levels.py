@@ -664,6 +664,24 @@ def bowl_then_t():
     return lv
 
 
+def two_holes():
+    """A long black shelf with two wide holes, one under the stream and one further
+    right under a hanging boulder; the shelf runs off over the goal at its right end."""
+    lv = Level(45)
+    lv.frame()
+    lv.rect(40, 200, 355, 203, FLOOR)              # the shelf
+    lv.rect(40, 204, 355, 396, ROCK)               # the massif under it
+    lv.rect(25, 150, 39, 396, ROCK)                # the left wall
+    lv.rect(140, 200, 163, 392, EMPTY)             # the hole under the stream
+    lv.rect(250, 200, 273, 392, EMPTY)             # the hole further right
+    lv.rect(239, 140, 262, 196, ROCK)              # the boulder over it, a gap below
+    lv.rect(356, 300, 396, 396, ROCK)
+    goal_cup(lv, 356, 392, 299)
+    lv.disc(320, 80, 18, ROCK)
+    lv.source = (150, 50)
+    return lv
+
+
 def collector_pit():
     """The stream falls into a deep pit; stamp the collector under it."""
     lv = Level(6)
@@ -824,8 +842,9 @@ LEVELS = [
     ("20-pit-climb", pit_climb, "sandstone"),
     ("21-bridge-then-tube", bridge_then_tube, "sandstone"),
     ("22-bowl-then-t", bowl_then_t, "sandstone"),
-    ("23-foot-then-t", foot_then_t, "sandstone"),
-    ("24-foot-then-dig", foot_then_dig, "sandstone"),
+    ("23-two-holes", two_holes, "sandstone"),
+    ("24-foot-then-t", foot_then_t, "sandstone"),
+    ("25-foot-then-dig", foot_then_dig, "sandstone"),
 ]
 
 
