@@ -682,6 +682,27 @@ def two_holes():
     return lv
 
 
+def ball_dam():
+    """A black shelf: its left end falls into a pit, its right end has a drain slot at
+    the foot of a low lip, and beyond the lip lies the goal."""
+    lv = Level(46)
+    lv.frame()
+    lv.rect(100, 220, 300, 223, FLOOR)             # the shelf
+    lv.rect(100, 224, 310, 300, ROCK)
+    lv.rect(296, 220, 299, 300, EMPTY)             # the drain slot at its right end
+    lv.rect(200, 240, 299, 296, EMPTY)             # the sump it drains into
+    lv.rect(301, 214, 310, 223, ROCK)              # the low lip
+    lv.rect(3, 301, 396, 396, DARK)
+    lv.rect(311, 220, 325, 223, FLOOR)             # beyond the lip, on to the goal
+    lv.rect(311, 224, 325, 230, ROCK)
+    lv.rect(316, 260, 396, 300, ROCK)
+    goal_cup(lv, 320, 390, 259)
+    lv.disc(80, 100, 20, ROCK)
+    lv.disc(330, 110, 16, ROCK)
+    lv.source = (230, 60)
+    return lv
+
+
 def collector_pit():
     """The stream falls into a deep pit; stamp the collector under it."""
     lv = Level(6)
@@ -830,21 +851,22 @@ LEVELS = [
     ("08-foot-gap", foot_gap, "stone"),
     ("09-bridge", bridge, "stone"),
     ("10-chute-post", chute_post, "stone"),
-    ("11-right-cave-dig", right_cave_dig, "stone"),
-    ("12-bowl-left", bowl_left, "basalt"),
-    ("13-master", master, "basalt"),
-    ("14-dig-then-dam", dig_then_dam, "basalt"),
-    ("15-shaft-and-dam", shaft_and_dam, "basalt"),
-    ("16-foot-then-tube", foot_then_tube, "basalt"),
-    ("17-bridge-then-t", bridge_then_t, "basalt"),
-    ("18-chute-over-pit", chute_over_pit, "sandstone"),
-    ("19-sluice", sluice, "sandstone"),
-    ("20-pit-climb", pit_climb, "sandstone"),
-    ("21-bridge-then-tube", bridge_then_tube, "sandstone"),
-    ("22-bowl-then-t", bowl_then_t, "sandstone"),
-    ("23-two-holes", two_holes, "sandstone"),
-    ("24-foot-then-t", foot_then_t, "sandstone"),
-    ("25-foot-then-dig", foot_then_dig, "sandstone"),
+    ("11-ball-dam", ball_dam, "stone"),
+    ("12-right-cave-dig", right_cave_dig, "stone"),
+    ("13-bowl-left", bowl_left, "basalt"),
+    ("14-master", master, "basalt"),
+    ("15-dig-then-dam", dig_then_dam, "basalt"),
+    ("16-shaft-and-dam", shaft_and_dam, "basalt"),
+    ("17-foot-then-tube", foot_then_tube, "basalt"),
+    ("18-bridge-then-t", bridge_then_t, "basalt"),
+    ("19-chute-over-pit", chute_over_pit, "sandstone"),
+    ("20-sluice", sluice, "sandstone"),
+    ("21-pit-climb", pit_climb, "sandstone"),
+    ("22-bridge-then-tube", bridge_then_tube, "sandstone"),
+    ("23-bowl-then-t", bowl_then_t, "sandstone"),
+    ("24-two-holes", two_holes, "sandstone"),
+    ("25-foot-then-t", foot_then_t, "sandstone"),
+    ("26-foot-then-dig", foot_then_dig, "sandstone"),
 ]
 
 
