@@ -703,6 +703,23 @@ def ball_dam():
     return lv
 
 
+def ball_then_t():
+    """A black shelf from a wall on the right to a drop into a pit on the left; the
+    stream lands near the drop, and the floor is thin over the cave by the wall."""
+    lv = Level(47)
+    lv.frame()
+    lv.rect(60, 220, 330, 223, FLOOR)              # the shelf
+    lv.rect(45, 150, 59, 396, ROCK)                # the left wall
+    lv.rect(60, 224, 330, 396, ROCK)               # the massif under the shelf
+    lv.rect(62, 230, 130, 388, EMPTY)              # the goal cave under the thin floor
+    goal_cup(lv, 72, 120, 384)
+    lv.rect(346, 200, 396, 396, ROCK)              # beyond the pit
+    lv.disc(200, 100, 18, ROCK)
+    lv.source = (280, 60)
+    lv.mirror()  # drawn with the wall on the left; played with it on the right
+    return lv
+
+
 def collector_pit():
     """The stream falls into a deep pit; stamp the collector under it."""
     lv = Level(6)
@@ -865,8 +882,9 @@ LEVELS = [
     ("22-bridge-then-tube", bridge_then_tube, "sandstone"),
     ("23-bowl-then-t", bowl_then_t, "sandstone"),
     ("24-two-holes", two_holes, "sandstone"),
-    ("25-foot-then-t", foot_then_t, "sandstone"),
-    ("26-foot-then-dig", foot_then_dig, "sandstone"),
+    ("25-ball-then-t", ball_then_t, "sandstone"),
+    ("26-foot-then-t", foot_then_t, "sandstone"),
+    ("27-foot-then-dig", foot_then_dig, "sandstone"),
 ]
 
 
