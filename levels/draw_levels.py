@@ -688,13 +688,13 @@ def ball_dam():
     lv = Level(46)
     lv.frame()
     lv.rect(100, 220, 300, 223, FLOOR)             # the shelf
-    lv.rect(100, 224, 310, 300, ROCK)
+    lv.rect(100, 224, 312, 300, ROCK)
     lv.rect(296, 220, 299, 300, EMPTY)             # the drain slot at its right end
     lv.rect(200, 240, 299, 296, EMPTY)             # the sump it drains into
-    lv.rect(301, 214, 310, 223, ROCK)              # the low lip
+    lv.rect(301, 208, 312, 223, ROCK)              # the low lip
     lv.rect(3, 301, 396, 396, DARK)
-    lv.rect(311, 220, 325, 223, FLOOR)             # beyond the lip, on to the goal
-    lv.rect(311, 224, 325, 230, ROCK)
+    lv.rect(313, 220, 325, 223, FLOOR)             # beyond the lip, on to the goal
+    lv.rect(313, 224, 325, 230, ROCK)
     lv.rect(316, 260, 396, 300, ROCK)
     goal_cup(lv, 320, 390, 259)
     lv.disc(80, 100, 20, ROCK)
@@ -717,6 +717,28 @@ def ball_then_t():
     lv.disc(200, 100, 18, ROCK)
     lv.source = (280, 60)
     lv.mirror()  # drawn with the wall on the left; played with it on the right
+    return lv
+
+
+def foot_hop_slot():
+    """A black shelf walled on the left, with a wide hole under the stream; at its right
+    end a drain slot at the foot of a low lip, and the goal beyond the lip."""
+    lv = Level(48)
+    lv.frame()
+    lv.rect(45, 150, 59, 300, ROCK)                # the left wall
+    lv.rect(60, 220, 300, 223, FLOOR)              # the shelf
+    lv.rect(60, 224, 312, 300, ROCK)
+    lv.rect(140, 220, 163, 296, EMPTY)             # the wide hole under the stream
+    lv.rect(296, 220, 299, 300, EMPTY)             # the drain slot at the right end
+    lv.rect(210, 240, 299, 296, EMPTY)             # the sump it drains into
+    lv.rect(301, 208, 312, 223, ROCK)              # the low lip
+    lv.rect(3, 301, 396, 396, DARK)
+    lv.rect(313, 220, 325, 223, FLOOR)             # beyond the lip, on to the goal
+    lv.rect(313, 224, 325, 230, ROCK)
+    lv.rect(316, 260, 396, 300, ROCK)
+    goal_cup(lv, 320, 390, 259)
+    lv.disc(260, 90, 18, ROCK)
+    lv.source = (150, 50)
     return lv
 
 
@@ -875,16 +897,17 @@ LEVELS = [
     ("15-sluice", sluice, "basalt"),
     ("16-pit-climb", pit_climb, "basalt"),
     ("17-ball-then-t", ball_then_t, "basalt"),
-    ("18-master", master, "basalt"),
-    ("19-dig-then-dam", dig_then_dam, "basalt"),
-    ("20-shaft-and-dam", shaft_and_dam, "sandstone"),
-    ("21-bowl-then-t", bowl_then_t, "sandstone"),
-    ("22-bridge-then-tube", bridge_then_tube, "sandstone"),
-    ("23-foot-then-tube", foot_then_tube, "sandstone"),
-    ("24-bridge-then-t", bridge_then_t, "sandstone"),
-    ("25-two-holes", two_holes, "sandstone"),
-    ("26-foot-then-t", foot_then_t, "sandstone"),
-    ("27-foot-then-dig", foot_then_dig, "sandstone"),
+    ("18-foot-hop-slot", foot_hop_slot, "basalt"),
+    ("19-master", master, "basalt"),
+    ("20-dig-then-dam", dig_then_dam, "basalt"),
+    ("21-shaft-and-dam", shaft_and_dam, "sandstone"),
+    ("22-bowl-then-t", bowl_then_t, "sandstone"),
+    ("23-bridge-then-tube", bridge_then_tube, "sandstone"),
+    ("24-foot-then-tube", foot_then_tube, "sandstone"),
+    ("25-bridge-then-t", bridge_then_t, "sandstone"),
+    ("26-two-holes", two_holes, "sandstone"),
+    ("27-foot-then-t", foot_then_t, "sandstone"),
+    ("28-foot-then-dig", foot_then_dig, "sandstone"),
 ]
 
 
