@@ -17,7 +17,8 @@ and exactly one source marker R255 G128 B255.
 
 Each stage has its own look, all of it inside the terrain (the open air stays white):
 stage 1 layered earth under a grass edge, stage 2 cave stone broken into slabs,
-stage 3 blue-black basalt columns under frost. Ice is crystalline everywhere.
+stage 3 blue-black basalt columns under frost, stage 4 red sandstone under a sand crust.
+Ice is crystalline everywhere, so soft terrain reads the same in every stage.
 """
 import math
 import os
@@ -289,8 +290,28 @@ def paint_basalt(lv, m, x, y, e, exposed_top):
     return clamp_hard(v * 0.9, v * 0.95, v * 1.25)
 
 
+def paint_sandstone(lv, m, x, y, e, exposed_top):
+    """Stage 4: a red sandstone canyon, wind-cut bands leaning with the slope, with a pale
+    sand crust on top; the bedrock is a dark red-brown."""
+    if m in (CUP, RIM):
+        return cup_colour(lv, m, x, y, e)
+    if m == ICE:
+        return ice_colour(lv, x, y, e)
+    grain = noise(x, y, lv.salt)
+    blob = smooth_noise(x, y, lv.salt + 7, 17)
+    shade = 1.0 + 0.22 * bevel(e) - 0.2 * min(min(e), 40) / 40.0
+    if exposed_top and e[0] <= 2:
+        return clamp_hard((214 + 20 * grain) * shade, (170 + 16 * grain) * shade, (112 + 10 * grain) * shade)
+    if m == ROCK:
+        band = 0.5 + 0.5 * math.sin((y - 0.35 * x + 14 * smooth_noise(x, y, lv.salt + 3, 53)) / 4.0)
+        v = (0.82 + 0.16 * band + 0.1 * blob + 0.05 * grain) * shade
+        return clamp_hard(196 * v, 108 * v, 64 * v)
+    v = (0.5 + 0.12 * blob + 0.05 * grain) * shade
+    return clamp_hard(120 * v, 58 * v, 42 * v)
+
+
 EARTH_BANDS = [(152, 112, 74), (134, 97, 63), (166, 126, 84), (122, 90, 61), (158, 124, 92), (142, 104, 72)]
-STYLES = {"earth": paint_earth, "stone": paint_stone, "basalt": paint_basalt}
+STYLES = {"earth": paint_earth, "stone": paint_stone, "basalt": paint_basalt, "sandstone": paint_sandstone}
 
 
 def clamp_hard(r, g, b):
@@ -332,6 +353,13 @@ def goal_cup(lv, x0, x1, y, depth=8):
     lv.rect(x0, y, x1, y, GOAL)
 
 
+def hidden_goal(lv):
+    """The catalogue wants a goal pixel in every picture. Where the collector brings the
+    only goal, this one sits sealed in the frame's corner, out of sight and reach, so
+    that no green in the picture promises a way that is not there."""
+    lv.put(1, 1, GOAL)
+
+
 def first_drop():
     """The water falls; it only has to land in the green."""
     lv = Level(1)
@@ -340,39 +368,9 @@ def first_drop():
     lv.poly([(397, 250), (250, 350), (250, 397), (397, 397)], ROCK)
     lv.rect(150, 366, 250, 397, ROCK)
     goal_cup(lv, 150, 250, 365)
+    lv.rect(128, 318, 272, 321, ICE)            # the water wears through the ice, never the rock
     lv.disc(60, 120, 26, ROCK)
     lv.disc(335, 150, 20, ROCK)
-    lv.source = (200, 40)
-    return lv
-
-
-def black_steps():
-    """Black ramps lead the water sideways, always downhill, to the goal."""
-    lv = Level(2)
-    lv.frame()
-    lv.ramp(40, 86, 250, 130, 4, FLOOR)
-    lv.rect(30, 50, 39, 95, ROCK)          # closes the upper end of the first ramp
-    lv.ramp(330, 170, 120, 215, 4, FLOOR)
-    lv.ramp(60, 255, 320, 305, 4, FLOOR)
-    lv.rect(0, 330, 399, 397, ROCK)
-    goal_cup(lv, 300, 370, 329)
-    lv.source = (80, 40)
-    return lv
-
-
-def thin_ice():
-    """Water pools on an ice floor, wears a hole through it and drips onto the goal."""
-    lv = Level(3)
-    lv.frame()
-    lv.poly([(3, 120), (130, 180), (130, 300), (3, 300)], ROCK)
-    lv.poly([(397, 120), (270, 180), (270, 300), (397, 300)], ROCK)
-    lv.rect(130, 232, 270, 247, ICE)
-    lv.rect(3, 300, 60, 397, ROCK)
-    lv.rect(340, 300, 397, 397, ROCK)
-    lv.poly([(60, 330), (150, 372), (60, 397)], ROCK)
-    lv.poly([(340, 330), (250, 372), (340, 397)], ROCK)
-    lv.rect(60, 378, 340, 397, ROCK)
-    goal_cup(lv, 150, 250, 377)
     lv.source = (200, 40)
     return lv
 
@@ -393,21 +391,354 @@ def the_dam():
     return lv
 
 
-def the_plug():
-    """A drain in the basin floor at the foot of its right wall: push the cursor into it."""
-    lv = Level(5)
+def hop():
+    """Rock stops the cursor, ice does not: the water runs to the nearer end of the black
+    shelf, a slot at the foot of the left wall. A boulder stands over the shelf with a gap
+    under it too low for the cursor: fly over it and plug the slot against the wall."""
+    lv = Level(3)
     lv.frame()
-    lv.rect(160, 195, 169, 225, ROCK)              # left wall, low: the overflow lip
-    lv.rect(270, 80, 290, 225, ROCK)               # right wall
-    lv.rect(160, 201, 290, 225, ROCK)              # basin floor
-    lv.rect(265, 201, 269, 205, EMPTY)             # the notch the cursor fits
-    lv.rect(266, 206, 268, 225, EMPTY)             # the drain below it
-    lv.ramp(159, 195, 40, 262, 4, FLOOR)           # overflow ramp down to the goal
-    lv.rect(3, 300, 397, 397, ROCK)
-    lv.rect(200, 226, 215, 299, ROCK)
-    goal_cup(lv, 20, 90, 299)
-    lv.disc(330, 60, 18, ROCK)
-    lv.source = (220, 120)
+    lv.rect(3, 300, 397, 397, ROCK)                # ground
+    lv.rect(60, 100, 111, 299, ROCK)               # the left wall
+    lv.rect(112, 200, 290, 203, FLOOR)             # the black shelf
+    lv.rect(287, 196, 290, 199, ROCK)              # a low kerb at its right end
+    lv.rect(112, 204, 260, 299, ROCK)
+    lv.rect(112, 200, 115, 219, EMPTY)             # the slot at its left end
+    lv.rect(112, 220, 200, 296, EMPTY)             # the sump under it
+    lv.rect(145, 150, 172, 196, ROCK)              # the boulder, a 3-pixel gap under it
+    lv.rect(226, 130, 243, 185, ICE)               # an ice block: the cursor passes it
+    lv.rect(173, 175, 200, 180, ROCK)              # the perch the cursor lands on
+    goal_cup(lv, 285, 390, 299)
+    lv.disc(330, 70, 18, ROCK)
+    lv.source = (190, 150)
+    return lv
+
+
+def cave_shaft():
+    """A deep rock basin over bedrock with a narrow cave under the stream; the cursor
+    waits on a cradle high above: the tube must stand on the basin floor, under the
+    stream."""
+    lv = Level(31)
+    lv.frame()
+    lv.rect(70, 120, 85, 239, ROCK)                # left wall
+    lv.rect(315, 120, 330, 239, ROCK)              # right wall
+    lv.rect(70, 200, 330, 239, ROCK)               # the thick floor
+    lv.rect(3, 240, 397, 397, DARK)                # bedrock
+    lv.rect(222, 256, 278, 377, EMPTY)             # the narrow cave under the stream
+    goal_cup(lv, 232, 268, 377)
+    lv.rect(240, 100, 246, 105, ROCK)              # the cradle the cursor starts on
+    lv.rect(254, 100, 260, 105, ROCK)
+    lv.disc(360, 80, 16, ROCK)
+    lv.source = (250, 60)
+    return lv
+
+
+def right_cave_dig():
+    """A closed basin on a rock table; the goal cave lies off to the right under the
+    table's edge: dig down from the right spot."""
+    lv = Level(32)
+    lv.frame()
+    lv.rect(40, 110, 55, 219, ROCK)                # left wall
+    lv.rect(245, 110, 260, 219, ROCK)              # right wall
+    lv.rect(40, 190, 260, 219, ROCK)               # basin floor
+    lv.rect(56, 190, 244, 190, FLOOR)
+    lv.rect(3, 220, 397, 397, DARK)                # bedrock
+    lv.rect(180, 262, 380, 380, EMPTY)             # the cave, to the right and deep
+    goal_cup(lv, 200, 290, 380)
+    lv.rect(261, 150, 397, 219, ROCK)              # the table beside the basin
+    lv.disc(330, 80, 18, ROCK)
+    lv.source = (100, 50)
+    return lv
+
+
+def foot_gap():
+    """The stream falls straight into a hole in a long black shelf, too wide for the
+    cursor: land beside it and stamp the foot's sole over it; the water then runs off
+    to the goal at the shelf's right end."""
+    lv = Level(33)
+    lv.frame()
+    lv.rect(3, 300, 397, 397, ROCK)                # ground
+    lv.rect(40, 150, 59, 299, ROCK)                # left wall
+    lv.rect(60, 200, 345, 203, FLOOR)              # the shelf
+    lv.rect(60, 204, 345, 222, ROCK)
+    lv.rect(205, 200, 228, 222, EMPTY)             # the wide hole under the stream
+    lv.rect(150, 223, 280, 299, DARK)              # the sump under it
+    lv.rect(160, 223, 270, 296, EMPTY)
+    goal_cup(lv, 342, 390, 299)
+    lv.rect(300, 223, 337, 299, ROCK)
+    lv.disc(320, 80, 18, ROCK)
+    lv.disc(90, 110, 14, ROCK)
+    lv.source = (215, 60)
+    return lv
+
+def foot_then_tube():
+    """Two floors: the stream falls into a wide hole in the upper shelf, and the lower
+    basin is shut by a thick wall with the goal cave behind it."""
+    lv = Level(34)
+    lv.frame()
+    lv.rect(90, 150, 300, 153, FLOOR)              # the upper shelf
+    lv.rect(90, 154, 300, 163, ROCK)
+    lv.rect(205, 150, 228, 163, EMPTY)             # the wide hole under the stream
+    lv.rect(190, 164, 245, 240, DARK)              # the sump under it
+    lv.rect(196, 164, 239, 236, EMPTY)
+    lv.rect(3, 301, 397, 396, DARK)                # bedrock
+    lv.rect(60, 110, 69, 300, ROCK)                # lower basin: left wall
+    lv.rect(60, 300, 349, 300, FLOOR)
+    lv.rect(302, 298, 309, 299, DARK)              # the kerb the cursor stops at
+    lv.rect(310, 200, 349, 300, ROCK)              # the thick right wall
+    lv.rect(350, 200, 396, 396, ROCK)
+    lv.rect(350, 230, 390, 388, EMPTY)             # the goal cave beyond the wall
+    goal_cup(lv, 356, 384, 384)
+    lv.disc(330, 80, 20, ROCK)
+    lv.source = (215, 60)
+    return lv
+
+
+def bridge_then_t():
+    """A chasm under the stream; beyond it a black floor runs to a basin wall, and the
+    floor is thin only over the goal cave by that wall."""
+    lv = Level(35)
+    lv.frame()
+    lv.rect(3, 200, 150, 397, ROCK)                # left rim
+    lv.rect(3, 120, 20, 200, ROCK)
+    lv.rect(151, 385, 219, 397, DARK)              # the chasm's floor
+    lv.rect(220, 200, 397, 397, DARK)              # right rim
+    lv.rect(220, 200, 369, 200, FLOOR)
+    lv.rect(370, 150, 385, 209, ROCK)              # the basin wall
+    lv.rect(300, 210, 365, 388, EMPTY)             # the goal cave under the thin floor
+    goal_cup(lv, 310, 355, 384)
+    lv.disc(300, 90, 18, ROCK)
+    lv.source = (205, 30)
+    return lv
+
+
+def dig_then_dam():
+    """A closed basin over a cave; in the cave a black shelf runs left to a pit and
+    right to the goal."""
+    lv = Level(36)
+    lv.frame()
+    lv.rect(40, 110, 55, 219, ROCK)                # left wall
+    lv.rect(245, 110, 260, 219, ROCK)              # right wall
+    lv.rect(40, 190, 260, 219, ROCK)               # basin floor
+    lv.rect(56, 190, 244, 190, FLOOR)
+    lv.rect(3, 220, 397, 397, DARK)                # bedrock
+    lv.rect(120, 262, 392, 392, EMPTY)             # the cave
+    lv.rect(150, 330, 360, 333, FLOOR)             # the shelf in it
+    lv.rect(150, 334, 360, 345, ROCK)
+    lv.rect(120, 346, 149, 392, EMPTY)
+    goal_cup(lv, 361, 388, 388)
+    lv.disc(330, 80, 18, ROCK)
+    lv.source = (100, 50)
+    return lv
+
+
+def bridge_then_tube():
+    """The stream falls into a canyon; its far rim lies lower, a black ledge running right
+    to a thick wall with the goal cave behind it."""
+    lv = Level(38)
+    lv.frame()
+    lv.rect(3, 240, 150, 397, ROCK)                # the high left rim
+    lv.rect(3, 160, 24, 240, ROCK)
+    lv.rect(151, 385, 219, 397, DARK)              # the canyon floor
+    lv.rect(220, 300, 300, 397, ROCK)              # the low right rim
+    lv.rect(220, 300, 299, 300, FLOOR)
+    lv.rect(220, 288, 231, 299, ROCK)              # a lip at its canyon edge
+    lv.rect(292, 298, 299, 299, DARK)              # the kerb
+    lv.rect(300, 230, 339, 397, ROCK)              # the thick wall
+    lv.rect(340, 230, 396, 396, DARK)
+    lv.rect(340, 260, 390, 390, EMPTY)             # the goal cave
+    goal_cup(lv, 348, 384, 386)
+    lv.disc(90, 90, 22, ROCK)
+    lv.source = (205, 30)
+    return lv
+
+def foot_then_dig():
+    """A wide hole under the stream in a high ledge; under the ledge a closed sandstone
+    basin, and deep below it the goal cave, off to the left."""
+    lv = Level(39)
+    lv.frame()
+    lv.rect(120, 110, 320, 113, FLOOR)             # the high ledge
+    lv.rect(120, 114, 320, 122, ROCK)
+    lv.rect(265, 110, 288, 122, EMPTY)             # the wide hole under the stream
+    lv.rect(250, 123, 305, 180, DARK)              # its sump
+    lv.rect(256, 123, 299, 176, EMPTY)
+    lv.rect(60, 90, 75, 260, ROCK)                 # the basin: left wall
+    lv.rect(341, 110, 356, 260, ROCK)              # right wall
+    lv.rect(60, 240, 356, 260, ROCK)               # floor
+    lv.rect(76, 240, 340, 240, FLOOR)
+    lv.rect(3, 261, 396, 396, DARK)
+    lv.rect(40, 300, 150, 390, EMPTY)              # the goal cave, under the left end
+    goal_cup(lv, 55, 135, 386)
+    lv.disc(60, 70, 16, ROCK)
+    lv.source = (275, 50)
+    return lv
+
+
+def foot_then_t():
+    """A short high shelf with a wide hole under the stream at its right; below, a long
+    black floor runs right to a wall, and it is thin only over the goal cave."""
+    lv = Level(40)
+    lv.frame()
+    lv.rect(150, 120, 330, 123, FLOOR)             # the high shelf
+    lv.rect(150, 124, 330, 133, ROCK)
+    lv.rect(285, 120, 308, 133, EMPTY)             # the wide hole under the stream
+    lv.rect(270, 134, 325, 200, DARK)              # its sump
+    lv.rect(276, 134, 319, 196, EMPTY)
+    lv.rect(40, 100, 59, 309, ROCK)                # the lower floor's left wall
+    lv.rect(60, 300, 369, 300, FLOOR)              # the lower floor
+    lv.rect(60, 301, 397, 397, DARK)
+    lv.rect(370, 240, 385, 309, ROCK)              # the wall at its right end
+    lv.rect(300, 310, 365, 388, EMPTY)             # the goal cave under the thin floor
+    goal_cup(lv, 310, 355, 384)
+    lv.disc(110, 70, 18, ROCK)
+    lv.source = (295, 40)
+    return lv
+
+
+def bowl_left():
+    """A massif split by a deep crevice under the stream; the black shelf on top runs off
+    only at its far left end, over the goal; its right end is walled."""
+    lv = Level(41)
+    lv.frame()
+    lv.rect(70, 220, 345, 223, FLOOR)              # the shelf
+    lv.rect(70, 224, 345, 396, ROCK)               # the massif
+    lv.rect(238, 220, 261, 392, EMPTY)             # the crevice under the stream
+    lv.rect(331, 160, 345, 219, ROCK)              # the wall at the right end
+    lv.rect(3, 300, 69, 396, ROCK)
+    goal_cup(lv, 20, 69, 299)
+    lv.disc(330, 90, 18, ROCK)
+    lv.disc(140, 120, 14, ROCK)
+    lv.source = (250, 60)
+    return lv
+
+def pit_climb():
+    """The stream and the cursor drop into a narrow pit with no goal; a ledge with a lip
+    stands on its right rim."""
+    lv = Level(42)
+    lv.frame()
+    lv.rect(150, 150, 189, 397, ROCK)              # the pit's left side
+    lv.rect(211, 150, 300, 397, ROCK)              # its right side, the ledge on top
+    lv.rect(190, 270, 210, 397, DARK)              # the pit's floor
+    lv.rect(211, 142, 215, 149, ROCK)              # the lip at the ledge's edge
+    lv.rect(300, 80, 315, 397, ROCK)               # the wall at the ledge's far end
+    lv.rect(3, 300, 149, 397, DARK)
+    lv.rect(316, 300, 396, 397, DARK)
+    lv.disc(80, 110, 22, ROCK)
+    lv.disc(360, 200, 16, ROCK)
+    hidden_goal(lv)
+    lv.source = (200, 40)
+    return lv
+
+
+def chute_over_pit():
+    """The stream falls past a ledge into a pit with no goal; the goal cup sits on the
+    pit's far rim, lower down. A post stands at the ledge's edge."""
+    lv = Level(43)
+    lv.frame()
+    lv.rect(3, 220, 170, 397, ROCK)                # the ledge
+    lv.rect(159, 208, 170, 219, ROCK)              # the post at its edge
+    lv.rect(171, 388, 227, 397, DARK)              # the pit's floor
+    lv.rect(228, 267, 397, 397, ROCK)              # the far rim
+    goal_cup(lv, 232, 262, 266)
+    lv.rect(340, 200, 396, 266, ROCK)
+    lv.disc(80, 90, 20, ROCK)
+    lv.disc(300, 120, 16, ROCK)
+    lv.source = (171, 40)
+    return lv
+
+
+def bowl_then_t():
+    """A black shelf walled at both ends with a wide hole under the stream; the floor is
+    thin only over the cave by the left wall."""
+    lv = Level(44)
+    lv.frame()
+    lv.rect(60, 220, 330, 223, FLOOR)              # the shelf
+    lv.rect(45, 160, 59, 396, ROCK)                # the left wall
+    lv.rect(60, 224, 345, 396, ROCK)               # the massif under the shelf
+    lv.rect(238, 220, 261, 392, EMPTY)             # the crevice under the stream
+    lv.rect(331, 160, 345, 219, ROCK)              # the right wall
+    lv.rect(62, 230, 130, 388, EMPTY)              # the goal cave under the thin floor
+    goal_cup(lv, 72, 120, 384)
+    lv.disc(330, 90, 18, ROCK)
+    lv.disc(130, 110, 16, ROCK)
+    lv.source = (250, 60)
+    return lv
+
+
+def two_holes():
+    """A long black shelf with two wide holes, one under the stream and one further
+    right under a hanging boulder; the shelf runs off over the goal at its right end."""
+    lv = Level(45)
+    lv.frame()
+    lv.rect(40, 200, 355, 203, FLOOR)              # the shelf
+    lv.rect(40, 204, 355, 396, ROCK)               # the massif under it
+    lv.rect(25, 150, 39, 396, ROCK)                # the left wall
+    lv.rect(140, 200, 163, 392, EMPTY)             # the hole under the stream
+    lv.rect(250, 200, 273, 392, EMPTY)             # the hole further right
+    lv.rect(239, 140, 262, 196, ROCK)              # the boulder over it, a gap below
+    lv.rect(356, 300, 396, 396, ROCK)
+    goal_cup(lv, 356, 392, 299)
+    lv.disc(320, 80, 18, ROCK)
+    lv.source = (150, 50)
+    return lv
+
+
+def ball_dam():
+    """A black shelf: its left end falls into a pit, its right end has a drain slot at
+    the foot of a low lip, and beyond the lip lies the goal."""
+    lv = Level(46)
+    lv.frame()
+    lv.rect(100, 220, 300, 223, FLOOR)             # the shelf
+    lv.rect(100, 224, 312, 300, ROCK)
+    lv.rect(296, 220, 299, 300, EMPTY)             # the drain slot at its right end
+    lv.rect(200, 240, 299, 296, EMPTY)             # the sump it drains into
+    lv.rect(301, 208, 312, 223, ROCK)              # the low lip
+    lv.rect(3, 301, 396, 396, DARK)
+    lv.rect(313, 220, 325, 223, FLOOR)             # beyond the lip, on to the goal
+    lv.rect(313, 224, 325, 230, ROCK)
+    lv.rect(316, 260, 396, 300, ROCK)
+    goal_cup(lv, 320, 390, 259)
+    lv.disc(80, 100, 20, ROCK)
+    lv.disc(330, 110, 16, ROCK)
+    lv.source = (230, 60)
+    return lv
+
+
+def ball_then_t():
+    """A black shelf from a wall on the right to a drop into a pit on the left; the
+    stream lands near the drop, and the floor is thin over the cave by the wall."""
+    lv = Level(47)
+    lv.frame()
+    lv.rect(60, 220, 330, 223, FLOOR)              # the shelf
+    lv.rect(45, 150, 59, 396, ROCK)                # the left wall
+    lv.rect(60, 224, 330, 396, ROCK)               # the massif under the shelf
+    lv.rect(62, 230, 130, 388, EMPTY)              # the goal cave under the thin floor
+    goal_cup(lv, 72, 120, 384)
+    lv.rect(346, 200, 396, 396, ROCK)              # beyond the pit
+    lv.disc(200, 100, 18, ROCK)
+    lv.source = (280, 60)
+    lv.mirror()  # drawn with the wall on the left; played with it on the right
+    return lv
+
+
+def foot_hop_slot():
+    """A black shelf walled on the left, with a wide hole under the stream; at its right
+    end a drain slot at the foot of a low lip, and the goal beyond the lip."""
+    lv = Level(48)
+    lv.frame()
+    lv.rect(45, 150, 59, 300, ROCK)                # the left wall
+    lv.rect(60, 220, 300, 223, FLOOR)              # the shelf
+    lv.rect(60, 224, 312, 300, ROCK)
+    lv.rect(140, 220, 163, 296, EMPTY)             # the wide hole under the stream
+    lv.rect(296, 220, 299, 300, EMPTY)             # the drain slot at the right end
+    lv.rect(210, 240, 299, 296, EMPTY)             # the sump it drains into
+    lv.rect(301, 208, 312, 223, ROCK)              # the low lip
+    lv.rect(3, 301, 396, 396, DARK)
+    lv.rect(313, 220, 325, 223, FLOOR)             # beyond the lip, on to the goal
+    lv.rect(313, 224, 325, 230, ROCK)
+    lv.rect(316, 260, 396, 300, ROCK)
+    goal_cup(lv, 320, 390, 259)
+    lv.disc(260, 90, 18, ROCK)
+    lv.source = (150, 50)
     return lv
 
 
@@ -419,26 +750,8 @@ def collector_pit():
     lv.rect(380, 120, 397, 397, ROCK)
     lv.rect(280, 380, 380, 397, DARK)
     lv.rect(3, 120, 60, 199, ROCK)
-    goal_cup(lv, 20, 40, 119, depth=4)
+    hidden_goal(lv)
     lv.source = (300, 30)
-    return lv
-
-
-def shaft():
-    """Water pools in a rock basin; a vertical tube under the stream cuts a shaft to the cave."""
-    lv = Level(7)
-    lv.frame()
-    lv.rect(70, 120, 85, 239, ROCK)
-    lv.rect(315, 120, 330, 239, ROCK)
-    lv.rect(70, 200, 330, 239, ROCK)
-    lv.rect(3, 240, 397, 250, DARK)
-    lv.rect(3, 240, 40, 397, ROCK)
-    lv.rect(360, 240, 397, 397, ROCK)
-    lv.rect(40, 378, 360, 397, ROCK)
-    lv.rect(40, 240, 397, 250, ROCK)
-    lv.rect(41, 251, 359, 377, EMPTY)
-    goal_cup(lv, 90, 230, 377)
-    lv.source = (180, 40)
     return lv
 
 
@@ -449,7 +762,7 @@ def chute_post():
     lv.frame()
     lv.rect(3, 120, 40, 228, ROCK)
     lv.rect(40, 200, 330, 228, ROCK)               # the ledge
-    lv.rect(170, 192, 177, 199, DARK)              # the low post
+    lv.rect(166, 188, 177, 199, DARK)              # the low post
     lv.rect(320, 150, 330, 228, ROCK)
     lv.rect(3, 229, 397, 397, DARK)
     lv.rect(150, 229, 370, 330, EMPTY)             # the goal cave under the ledge
@@ -473,61 +786,6 @@ def bridge():
     return lv
 
 
-def dig_down():
-    """A closed rock basin: dig through its floor to the cave below."""
-    lv = Level(10)
-    lv.frame()
-    lv.rect(90, 100, 105, 239, ROCK)
-    lv.rect(295, 100, 310, 239, ROCK)
-    lv.rect(90, 210, 310, 239, ROCK)
-    lv.rect(3, 240, 397, 255, DARK)
-    lv.rect(3, 256, 40, 397, ROCK)
-    lv.rect(360, 256, 397, 397, ROCK)
-    lv.rect(40, 378, 360, 397, ROCK)
-    goal_cup(lv, 60, 340, 377)
-    lv.source = (200, 40)
-    return lv
-
-
-def quick_dam():
-    """Little time and a strong flow: dam the near end before the water arrives."""
-    lv = Level(11)
-    lv.frame()
-    lv.rect(190, 150, 360, 153, FLOOR)
-    lv.rect(330, 300, 397, 397, ROCK)              # the pit on the right
-    lv.rect(376, 200, 397, 300, ROCK)
-    lv.rect(330, 230, 335, 300, ROCK)
-    lv.rect(3, 340, 330, 397, ROCK)
-    lv.poly([(3, 340), (3, 200), (130, 340)], ROCK)
-    lv.poly([(330, 340), (330, 280), (230, 340)], ROCK)
-    goal_cup(lv, 150, 215, 339)
-    lv.disc(120, 70, 16, ROCK)
-    lv.disc(250, 95, 10, ROCK)
-    lv.source = (330, 118)
-    lv.mirror()  # drawn with the pit on the right; played with it on the left
-    return lv
-
-
-def ice_plug():
-    """Plug the drain: the pool rises against the ice window in its wall and wears it through."""
-    lv = Level(12)
-    lv.frame()
-    lv.rect(200, 150, 209, 225, ROCK)              # left wall
-    lv.rect(200, 189, 209, 200, ICE)               # the ice window in it
-    lv.rect(270, 80, 290, 225, ROCK)               # right wall
-    lv.rect(200, 201, 290, 225, ROCK)              # basin floor
-    lv.rect(265, 201, 269, 205, EMPTY)             # the notch the cursor fits
-    lv.rect(266, 206, 268, 225, EMPTY)             # the drain below it
-    lv.ramp(199, 201, 60, 280, 4, FLOOR)           # from the window down to the goal
-    lv.rect(3, 300, 397, 397, ROCK)
-    lv.rect(215, 226, 230, 299, ROCK)
-    goal_cup(lv, 20, 70, 299)
-    lv.rect(3, 80, 12, 299, ROCK)
-    lv.disc(120, 90, 20, ROCK)
-    lv.source = (235, 120)
-    return lv
-
-
 def shaft_and_dam():
     """Cut a shaft under the stream, go down it and dam the near end of the shelf below."""
     lv = Level(14)
@@ -543,38 +801,6 @@ def shaft_and_dam():
     goal_cup(lv, 320, 390, 361)
     lv.rect(141, 380, 299, 397, ROCK)
     lv.source = (160, 40)
-    return lv
-
-
-def dig_sideways():
-    """A closed basin beside a deep cave: dig out through its right wall."""
-    lv = Level(13)
-    lv.frame()
-    lv.rect(60, 100, 75, 239, ROCK)
-    lv.rect(295, 100, 310, 239, ROCK)
-    lv.rect(60, 210, 310, 239, ROCK)
-    lv.rect(3, 240, 310, 397, DARK)
-    lv.rect(311, 240, 397, 397, DARK)
-    lv.rect(311, 150, 390, 396, EMPTY)             # the cave beyond the right wall
-    lv.rect(311, 150, 397, 160, ROCK)
-    goal_cup(lv, 320, 385, 390, depth=4)
-    lv.source = (180, 40)
-    return lv
-
-
-def bowl_drain():
-    """A wide drain in the basin floor: press the bowl over it and let the basin spill over."""
-    lv = Level(15)
-    lv.frame()
-    lv.rect(150, 195, 159, 225, ROCK)              # left wall, low: the overflow lip
-    lv.rect(290, 80, 305, 225, ROCK)               # right wall
-    lv.rect(150, 201, 305, 225, ROCK)              # basin floor
-    lv.rect(240, 201, 259, 225, EMPTY)             # the drain
-    lv.ramp(149, 195, 40, 262, 4, FLOOR)
-    lv.rect(3, 300, 397, 397, ROCK)
-    goal_cup(lv, 20, 90, 299)
-    lv.disc(330, 60, 18, ROCK)
-    lv.source = (215, 120)
     return lv
 
 
@@ -610,46 +836,6 @@ def t_junction():
     lv.source = (140, 60)
     return lv
 
-
-def foot_plug():
-    """A wide hole at the low end of a sloping basin, too wide for the cursor: the foot
-    stamps it shut and the basin fills up and spills over its right lip."""
-    lv = Level(18)
-    lv.frame()
-    lv.rect(150, 120, 169, 230, ROCK)              # left wall
-    lv.poly([(200, 214), (281, 208), (281, 230), (200, 230)], ROCK)  # floor, low on the left
-    lv.rect(170, 214, 199, 230, EMPTY)             # the hole
-    lv.rect(281, 203, 290, 230, ROCK)              # right lip
-    lv.rect(150, 231, 230, 396, DARK)              # the sump under the hole
-    lv.rect(170, 231, 210, 390, EMPTY)
-    lv.ramp(291, 203, 370, 262, 4, FLOOR)          # overflow ramp down to the goal
-    lv.rect(231, 300, 396, 396, ROCK)
-    lv.rect(3, 300, 149, 396, ROCK)
-    goal_cup(lv, 315, 385, 299)
-    lv.disc(70, 90, 18, ROCK)
-    lv.source = (216, 60)
-    return lv
-
-
-def dome_lid():
-    """The cursor drops into a foothold beside the drain; the dome's flat underside, stamped
-    from there, lies on the floor over the drain and the basin fills and spills over."""
-    lv = Level(19)
-    lv.frame()
-    lv.rect(150, 215, 159, 240, ROCK)              # left wall, low: the overflow lip
-    lv.rect(260, 110, 275, 240, ROCK)              # right wall
-    lv.rect(150, 220, 275, 240, ROCK)              # basin floor
-    lv.rect(195, 220, 199, 224, EMPTY)             # the foothold the cursor drops into
-    lv.rect(212, 220, 231, 240, EMPTY)             # the drain
-    lv.rect(200, 241, 245, 396, DARK)              # the sump under it
-    lv.rect(207, 241, 238, 390, EMPTY)
-    lv.ramp(149, 215, 40, 275, 4, FLOOR)           # overflow ramp down to the goal
-    lv.rect(3, 310, 199, 396, ROCK)
-    lv.rect(246, 310, 396, 396, ROCK)
-    goal_cup(lv, 20, 90, 309)
-    lv.disc(330, 70, 20, ROCK)
-    lv.source = (195, 60)
-    return lv
 
 def sluice():
     """The stream lands on a black shelf whose near end drops into a pit and whose far end
@@ -692,45 +878,48 @@ def master():
     return lv
 
 
+# Play order: (picture name, drawing, stage look).
 LEVELS = [
-    ("01-first-drop", first_drop),
-    ("02-black-steps", black_steps),
-    ("03-thin-ice", thin_ice),
-    ("04-the-dam", the_dam),
-    ("05-the-plug", the_plug),
-    ("06-collector-pit", collector_pit),
-    ("07-shaft", shaft),
-    ("08-side-tube", side_tube),
-    ("09-t-junction", t_junction),
-    ("10-chute-post", chute_post),
-    ("11-bridge", bridge),
-    ("12-foot-plug", foot_plug),
-    ("13-dome-lid", dome_lid),
-    ("14-dig-down", dig_down),
-    ("15-quick-dam", quick_dam),
-    ("16-ice-plug", ice_plug),
-    ("17-dig-sideways", dig_sideways),
-    ("18-shaft-and-dam", shaft_and_dam),
-    ("19-bowl-drain", bowl_drain),
-    ("20-sluice", sluice),
-    ("21-master", master),
+    ("01-first-drop", first_drop, "earth"),
+    ("02-the-dam", the_dam, "earth"),
+    ("03-hop", hop, "earth"),
+    ("04-collector-pit", collector_pit, "earth"),
+    ("05-cave-shaft", cave_shaft, "earth"),
+    ("06-side-tube", side_tube, "stone"),
+    ("07-ball-dam", ball_dam, "stone"),
+    ("08-t-junction", t_junction, "stone"),
+    ("09-foot-gap", foot_gap, "stone"),
+    ("10-bridge", bridge, "stone"),
+    ("11-chute-post", chute_post, "stone"),
+    ("12-right-cave-dig", right_cave_dig, "stone"),
+    ("13-chute-over-pit", chute_over_pit, "basalt"),
+    ("14-bowl-left", bowl_left, "basalt"),
+    ("15-foot-hop-slot", foot_hop_slot, "basalt"),
+    ("16-sluice", sluice, "basalt"),
+    ("17-pit-climb", pit_climb, "basalt"),
+    ("18-ball-then-t", ball_then_t, "basalt"),
+    ("19-master", master, "basalt"),
+    ("20-dig-then-dam", dig_then_dam, "basalt"),
+    ("21-shaft-and-dam", shaft_and_dam, "sandstone"),
+    ("22-bowl-then-t", bowl_then_t, "sandstone"),
+    ("23-bridge-then-tube", bridge_then_tube, "sandstone"),
+    ("24-foot-then-tube", foot_then_tube, "sandstone"),
+    ("25-bridge-then-t", bridge_then_t, "sandstone"),
+    ("26-two-holes", two_holes, "sandstone"),
+    ("27-foot-then-t", foot_then_t, "sandstone"),
+    ("28-foot-then-dig", foot_then_dig, "sandstone"),
 ]
 
-
-def style_of(name):
-    """Stage 1 is earth, stage 2 a stone cave, stage 3 ice and basalt."""
-    number = int(name[:2])
-    return "earth" if number <= 5 else "stone" if number <= 13 else "basalt"
 
 
 def main():
     out = os.path.join(HERE, "pictures")
     os.makedirs(out, exist_ok=True)
     wanted = sys.argv[1:]  # optional: only the levels whose names start with these
-    for name, make in LEVELS:
+    for name, make, style in LEVELS:
         if wanted and not any(name.startswith(w) for w in wanted):
             continue
-        write_png(os.path.join(out, name + ".png"), make().pixels(style_of(name)))
+        write_png(os.path.join(out, name + ".png"), make().pixels(style))
 
 
 if __name__ == "__main__":
