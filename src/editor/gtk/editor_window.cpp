@@ -611,7 +611,7 @@ void SelectLevel(EditorView& view, size_t index) {
   }
   RefreshProperties(view);
   RefreshEditButtons(view);
-  gtk_label_set_text(GTK_LABEL(view.proofLabel), "Not proven yet.");
+  ShowProof(view);
   gtk_widget_queue_draw(view.canvas);
 }
 
@@ -659,6 +659,8 @@ void BuildEditorWindow(EditorView& v) {
   };
   page(BuildPaintColumn(v), "Pa_int");
   page(BuildProperties(v), "_Level");
+  page(BuildProofPage(v), "P_roof");
+  v.sideBook = side;
   gtk_widget_set_size_request(side, 380, -1);
   gtk_box_pack_start(GTK_BOX(middle), side, FALSE, FALSE, 0);
   gtk_box_pack_start(GTK_BOX(outer), middle, TRUE, TRUE, 0);
@@ -692,7 +694,7 @@ int RunEditorWindow(int argc, char** argv, const CompanionPrograms& programs) {
   RefreshTitle(view);
   gtk_widget_show_all(view.window);
   gtk_main();
-  if (view.worker.joinable()) view.worker.join();
+  FinishWork(view);
   ShutdownSdlPlatform();
   return 0;
 }
