@@ -197,7 +197,7 @@ bool ParseProbeProgress(const std::string& line, int32_t& done, int32_t& total) 
   return total > 0 && done <= total;
 }
 
-std::string ProofResult::Note() const {
+std::string ProofResult::Verdict() const {
   std::string note;
   if (!Prove.Finished) {
     note = "proof did not run";
@@ -208,8 +208,11 @@ std::string ProofResult::Note() const {
     const ProofWin* b = Prove.SeedWin(2);
     note = "proven, won at frame " + std::to_string(std::max(a ? a->Frame : 0, b ? b->Frame : 0));
   }
-  if (!Probe.Shortcuts.empty()) note += ", " + std::to_string(Probe.Shortcuts.size()) + " shortcut(s)";
   return note;
+}
+
+std::string ProofResult::Note() const {
+  return Verdict() + (Probe.Shortcuts.empty() ? "" : ", " + std::to_string(Probe.Shortcuts.size()) + " shortcut(s)");
 }
 
 std::string ProofResult::Text() const {

@@ -95,7 +95,9 @@ struct ProofResult {
   ProveReport Prove;
   ProbeReport Probe;
   bool Proven() const { return Prove.Proven; }
-  // A line for the level list: "proven, won at frame 1040" / "NOT proven", and the shortcuts.
+  // "proven, won at frame 1040", "NOT proven" or "proof did not run".
+  std::string Verdict() const;
+  // The verdict and how many shortcuts were found: "proven, won at frame 1040, 2 shortcut(s)".
   std::string Note() const;
   // Every finding, a line each.
   std::string Text() const;

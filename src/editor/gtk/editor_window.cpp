@@ -344,7 +344,7 @@ GtkWidget* BuildToolbar(EditorView& v, GtkAccelGroup* accel) {
          }), v);
   Button(bar, "_Play", "Play this level in the game window; a win becomes its solution",
          G_CALLBACK(+[](GtkWidget*, gpointer d) { RunPlay(*static_cast<EditorView*>(d)); }), v);
-  Button(bar, "Pro_ve", "Run the solution under two seeds and without input",
+  Button(bar, "Pro_ve", "Prove the solution (vamo-levels prove) and search for shortcuts (vamo-levels probe)",
          G_CALLBACK(+[](GtkWidget*, gpointer d) { RunProve(*static_cast<EditorView*>(d)); }), v);
   return bar;
 }

@@ -8,6 +8,8 @@
 namespace {
 // Side of the shortcut's game screen on the page (the replay writes 600 x 600).
 constexpr int ShotSide = 340;
+// A level with several tools can have a hundred wins; the page lists the first ones.
+constexpr size_t ShownShortcuts = 20;
 
 void Clear(GtkWidget* container) {
   GList* children = gtk_container_get_children(GTK_CONTAINER(container));
@@ -36,8 +38,14 @@ std::string ShortcutText(const Shortcut& s) {
   return text;
 }
 
+// One-action wins first: they are the cheapest and the most worrying.
 void ShowShortcuts(EditorView& v, const std::vector<Shortcut>& shortcuts) {
-  for (size_t i = 0; i < shortcuts.size(); ++i) {
+  std::vector<size_t> order;
+  for (int pass = 0; pass < 2; ++pass)
+    for (size_t i = 0; i < shortcuts.size(); ++i)
+      if (shortcuts[i].OneAction == (pass == 0)) order.push_back(i);
+  if (order.size() > ShownShortcuts) order.resize(ShownShortcuts);
+  for (const size_t i : order) {
     GtkWidget* row = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 6);
     GtkWidget* play = gtk_button_new_with_label("Play");
     gtk_widget_set_tooltip_text(play, "replay this shortcut and show the game screen at its win");
@@ -56,13 +64,17 @@ GtkWidget* BuildProofPage(EditorView& v) {
   v.proofText = WrappedLabel("");
   gtk_label_set_selectable(GTK_LABEL(v.proofText), TRUE);
   gtk_box_pack_start(GTK_BOX(box), v.proofText, FALSE, FALSE, 0);
-  v.shortcutList = gtk_box_new(GTK_ORIENTATION_VERTICAL, 4);
-  gtk_box_pack_start(GTK_BOX(box), v.shortcutList, FALSE, FALSE, 0);
+  // The replayed shortcut's screen above the list, where it is seen without scrolling.
   v.shortcutCaption = WrappedLabel("");
   gtk_box_pack_start(GTK_BOX(box), v.shortcutCaption, FALSE, FALSE, 0);
   v.shortcutPicture = gtk_image_new();
   gtk_widget_set_halign(v.shortcutPicture, GTK_ALIGN_START);
   gtk_box_pack_start(GTK_BOX(box), v.shortcutPicture, FALSE, FALSE, 0);
+  // Shown only once a shortcut was replayed.
+  gtk_widget_set_no_show_all(v.shortcutCaption, TRUE);
+  gtk_widget_set_no_show_all(v.shortcutPicture, TRUE);
+  v.shortcutList = gtk_box_new(GTK_ORIENTATION_VERTICAL, 4);
+  gtk_box_pack_start(GTK_BOX(box), v.shortcutList, FALSE, FALSE, 0);
   v.proofPage = box;
   return box;
 }
@@ -71,6 +83,8 @@ void ShowProof(EditorView& v) {
   Clear(v.shortcutList);
   gtk_label_set_text(GTK_LABEL(v.shortcutCaption), "");
   gtk_image_clear(GTK_IMAGE(v.shortcutPicture));
+  gtk_widget_hide(v.shortcutCaption);
+  gtk_widget_hide(v.shortcutPicture);
   const bool ofThisLevel = v.current < v.levelIds.size() && v.proof.levelId == v.levelIds[v.current];
   std::string headline, text;
   if (!ofThisLevel) {
@@ -84,7 +98,12 @@ void ShowProof(EditorView& v) {
     const ProofResult& r = v.proof.result;
     headline = "Level " + v.proof.code + ": " + r.Note() + ".";
     text = r.Text();
-    if (!r.Probe.Shortcuts.empty()) text += "\nShortcuts (Play replays one in the proven level):";
+    const size_t count = r.Probe.Shortcuts.size();
+    if (count > ShownShortcuts)
+      text += "\nThe first " + std::to_string(ShownShortcuts) + " of " + std::to_string(count) +
+              " shortcuts, one-action wins first (Play replays one):";
+    else if (count > 0)
+      text += "\nShortcuts, one-action wins first (Play replays one):";
     ShowShortcuts(v, r.Probe.Shortcuts);
   }
   gtk_label_set_text(GTK_LABEL(v.proofLabel), headline.c_str());
@@ -94,7 +113,13 @@ void ShowProof(EditorView& v) {
 
 void ShowShortcutScreen(EditorView& v, const std::string& caption, const std::string& png) {
   gtk_label_set_text(GTK_LABEL(v.shortcutCaption), caption.c_str());
+  gtk_widget_show(v.shortcutCaption);
+  if (GtkWidget* scroll = gtk_widget_get_ancestor(v.proofPage, GTK_TYPE_SCROLLED_WINDOW)) {
+    GtkAdjustment* a = gtk_scrolled_window_get_vadjustment(GTK_SCROLLED_WINDOW(scroll));
+    gtk_adjustment_set_value(a, gtk_adjustment_get_lower(a));
+  }
   gtk_image_clear(GTK_IMAGE(v.shortcutPicture));
+  gtk_widget_hide(v.shortcutPicture);
   if (png.empty()) return;
   GError* error = nullptr;
   GdkPixbuf* shot = gdk_pixbuf_new_from_file_at_scale(png.c_str(), ShotSide, ShotSide, TRUE, &error);
@@ -105,5 +130,6 @@ void ShowShortcutScreen(EditorView& v, const std::string& caption, const std::st
     return;
   }
   gtk_image_set_from_pixbuf(GTK_IMAGE(v.shortcutPicture), shot);
+  gtk_widget_show(v.shortcutPicture);
   g_object_unref(shot);
 }

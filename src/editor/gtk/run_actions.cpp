@@ -233,7 +233,11 @@ void RunProve(EditorView& v) {
       view->proof.finished = true;
       for (size_t k = 0; k < view->levelIds.size(); ++k)
         if (view->levelIds[k] == view->proof.levelId) {
-          view->proofNotes[view->proof.levelId] = result.Note();
+          // Two short lines keep the level list narrow.
+          view->proofNotes[view->proof.levelId] =
+              result.Verdict() + (result.Probe.Shortcuts.empty()
+                                      ? ""
+                                      : "\n" + std::to_string(result.Probe.Shortcuts.size()) + " shortcut(s)");
           RefreshThumbnail(*view, k);
         }
       gtk_progress_bar_set_text(GTK_PROGRESS_BAR(view->progress), result.Proven() ? "proven" : "not proven");
