@@ -211,8 +211,19 @@ std::string ProofResult::Verdict() const {
   return note;
 }
 
+size_t ProbeReport::OneActionWins() const {
+  return size_t(std::count_if(Shortcuts.begin(), Shortcuts.end(), [](const Shortcut& s) { return s.OneAction; }));
+}
+
+std::string ProofResult::ShortcutCount() const {
+  if (Probe.Shortcuts.empty()) return "";
+  const size_t one = Probe.OneActionWins();
+  return std::to_string(Probe.Shortcuts.size()) + " shortcut(s)" +
+         (one ? " (" + std::to_string(one) + " one-action)" : "");
+}
+
 std::string ProofResult::Note() const {
-  return Verdict() + (Probe.Shortcuts.empty() ? "" : ", " + std::to_string(Probe.Shortcuts.size()) + " shortcut(s)");
+  return Verdict() + (Probe.Shortcuts.empty() ? "" : ", " + ShortcutCount());
 }
 
 std::string ProofResult::Text() const {
@@ -232,8 +243,7 @@ std::string ProofResult::Text() const {
   if (!Probe.Finished) {
     s += "The shortcut search did not finish: " + Probe.Error + "\n";
   } else {
-    s += Probe.Shortcuts.empty() ? "The shortcut search found no shortcut"
-                                 : "The shortcut search found " + std::to_string(Probe.Shortcuts.size()) + " shortcut(s)";
+    s += Probe.Shortcuts.empty() ? "The shortcut search found no shortcut" : "The shortcut search found " + ShortcutCount();
     s += " (" + Probe.Summary + ").\n";
   }
   for (const ToolVerdict& t : Probe.Tools)

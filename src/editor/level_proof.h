@@ -83,6 +83,8 @@ struct ProbeReport {
   std::vector<std::string> Problems;   // runs that failed, a level it could not probe
   std::string Summary;                 // "297 runs, 2 win(s), 63 s"
   std::string Error;
+  // Wins by idling, one push, or one tool used where the cursor starts: the cheapest.
+  size_t OneActionWins() const;
 };
 
 ProbeReport ParseProbeOutput(const std::string& code, const std::string& output, const std::string& errors,
@@ -97,8 +99,10 @@ struct ProofResult {
   bool Proven() const { return Prove.Proven; }
   // "proven, won at frame 1040", "NOT proven" or "proof did not run".
   std::string Verdict() const;
-  // The verdict and how many shortcuts were found: "proven, won at frame 1040, 2 shortcut(s)".
+  // The verdict and the shortcuts: "proven, won at frame 1040, 2 shortcut(s) (1 one-action)".
   std::string Note() const;
+  // "2 shortcut(s) (1 one-action)", "" for none.
+  std::string ShortcutCount() const;
   // Every finding, a line each.
   std::string Text() const;
 };

@@ -235,9 +235,7 @@ void RunProve(EditorView& v) {
         if (view->levelIds[k] == view->proof.levelId) {
           // Two short lines keep the level list narrow.
           view->proofNotes[view->proof.levelId] =
-              result.Verdict() + (result.Probe.Shortcuts.empty()
-                                      ? ""
-                                      : "\n" + std::to_string(result.Probe.Shortcuts.size()) + " shortcut(s)");
+              result.Verdict() + (result.Probe.Shortcuts.empty() ? "" : "\n" + result.ShortcutCount());
           RefreshThumbnail(*view, k);
         }
       gtk_progress_bar_set_text(GTK_PROGRESS_BAR(view->progress), result.Proven() ? "proven" : "not proven");

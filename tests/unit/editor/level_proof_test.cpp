@@ -188,15 +188,15 @@ TEST(ProbeOutput, ProgressLines) {
 TEST(ProofResult, TheNoteAndTextSayWhatWasFound) {
   ProofResult r;
   r.Probe = ParseProbeOutput("NEEDTOOL", ProbeOutput, "", 0);
-  EXPECT_EQ(r.Note(), "proof did not run, 3 shortcut(s)");
+  EXPECT_EQ(r.Note(), "proof did not run, 3 shortcut(s) (2 one-action)");
   r.Prove = ParseProveOutput("PUSHWIN", FailedOutput, "", 1);
-  EXPECT_EQ(r.Note(), "NOT proven, 3 shortcut(s)");
+  EXPECT_EQ(r.Note(), "NOT proven, 3 shortcut(s) (2 one-action)");
   EXPECT_NE(r.Text().find("Failed: no input: won without input at frame 2100"), std::string::npos) << r.Text();
   r.Prove = ParseProveOutput("PUSHWIN", ProvenOutput, "", 0);
-  EXPECT_EQ(r.Note(), "proven, won at frame 1041, 3 shortcut(s)");
+  EXPECT_EQ(r.Note(), "proven, won at frame 1041, 3 shortcut(s) (2 one-action)");
   const std::string text = r.Text();
   for (const char* wanted : {"Proven.", "Seed 1: won at frame 1040, 9.2 s after the flow starts.",
-                             "Needs digger", "Can be won without barrier (without-barrier-", "found 3 shortcut(s)"})
+                             "Needs digger", "Can be won without barrier (without-barrier-", "found 3 shortcut(s) (2 one-action)"})
     EXPECT_NE(text.find(wanted), std::string::npos) << wanted << " in\n" << text;
 }
 }  // namespace
