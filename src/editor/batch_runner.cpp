@@ -5,10 +5,13 @@
 #include <sstream>
 #include <vector>
 
+#include "editor/child_process.h"
 #include "editor/editor_pack.h"
 #include "editor/field_palette.h"
 #include "editor/field_tools.h"
 #include "editor/level_properties.h"
+#include "editor/level_proof.h"
+#include "editor/proof_setup.h"
 #include "level_files.h"
 #include "platform/regular_file.h"
 #include "world/field.h"
@@ -115,6 +118,7 @@ class Batch {
       if (w[1] == "code") return SetLevelCode(s_.pack.Levels(), k, value, error) && Changed();
       return SetLevelProperty(s_.pack.Level(k), w[1], value, error) && Changed();
     }
+    if (a == "prove") return Prove(w.size() > 1 ? RestOf(line, 1) : "", error);
     if (a == "solution") {
       std::string script;
       if (!Need(w, 2, error) || !ReadRegularFile(RestOf(line, 1), MaxScriptSize, script, error)) return false;
@@ -163,6 +167,31 @@ class Batch {
     if (!s_.pack.Check(programs_, problems, error)) return false;
     for (const PackProblem& p : problems) out_ << p.Text << "\n";
     out_ << problems.size() << " problem(s)\n";
+    return true;
+  }
+
+  // Proves the selected level; with a folder, the shortcut scripts are kept there.
+  bool Prove(const std::string& keep, std::string& error) {
+    std::string work;
+    if (!MakeTemporaryFolder("vamo-editor-prove-", work, error)) return false;
+    ProofFolders folders;
+    std::vector<PackProblem> problems;
+    const bool prepared = PrepareProof(s_.pack, s_.selected, programs_, work, folders, problems, error);
+    for (const PackProblem& p : problems) out_ << p.Text << "\n";
+    if (!prepared) {
+      RemoveFolder(work);
+      return false;
+    }
+    if (!keep.empty()) folders.Wins = keep;
+    const std::string code = LevelCode(s_.pack.Level(s_.selected));
+    const ProofResult result = ProveLevel(programs_, folders.Game, code, folders.Solution, folders.Wins,
+                                          [](double) {}, nullptr);
+    RemoveFolder(work);
+    out_ << "level " << s_.selected + 1 << " " << code << ": " << result.Note() << "\n" << result.Text();
+    for (const Shortcut& c : result.Probe.Shortcuts)
+      out_ << "shortcut " << c.Family << (c.OneAction ? " (one action) " : " ") << c.Label << ": " << c.Collected
+           << "/" << c.Goal << " at frame " << c.Frame << (keep.empty() ? "" : " -> " + c.Script) << "\n";
+    if (!result.Proven()) return Fail("level " + code + " is not proven", error);
     return true;
   }
 

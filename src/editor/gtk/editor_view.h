@@ -1,11 +1,13 @@
 // The editor's GTK window: it shows the pack model and forwards what the author does
 // to it. Split over editor_window.cpp (layout, level list, properties, files),
-// canvas_view.cpp (the field) and run_actions.cpp (check, play, prove).
+// canvas_view.cpp (the field), run_actions.cpp (check, play, prove) and proof_view.cpp
+// (the proof's findings and its shortcuts).
 #pragma once
 
 #include <gtk/gtk.h>
 
 #include <array>
+#include <atomic>
 #include <map>
 #include <cstdint>
 #include <string>
@@ -14,6 +16,20 @@
 
 #include "editor/companion_programs.h"
 #include "editor/editor_pack.h"
+#include "editor/level_proof.h"
+#include "editor/proof_setup.h"
+
+// The last proof: its findings, the folder its game and shortcut scripts stay in (for
+// Play), and the level as it was proven (a shortcut without a tool replays on it).
+struct ShownProof {
+  int32_t levelId = 0;
+  std::string code;
+  std::string work;  // a temporary folder, removed when the next proof starts or at exit
+  ProofFolders folders;
+  EditorLevel level;
+  bool finished = false;
+  ProofResult result;
+};
 
 enum class PaintTool { Pencil, Eraser, Line, Rectangle, FilledRectangle, Ellipse, Fill, Cup, Ramp, Pick, Source };
 
@@ -41,6 +57,12 @@ struct EditorView {
   GtkWidget* checkList = nullptr;
   GtkWidget* proofLabel = nullptr;
   GtkWidget* progress = nullptr;
+  GtkWidget* sideBook = nullptr;     // the Paint, Level and Proof pages
+  GtkWidget* proofPage = nullptr;
+  GtkWidget* proofText = nullptr;
+  GtkWidget* shortcutList = nullptr;
+  GtkWidget* shortcutPicture = nullptr;
+  GtkWidget* shortcutCaption = nullptr;
   GtkWidget* undoButton = nullptr;
   GtkWidget* redoButton = nullptr;
 
@@ -54,6 +76,8 @@ struct EditorView {
   bool updating = false;             // filling the widgets: their signals change nothing
   bool busy = false;                 // a play or proof runs
   std::thread worker;
+  std::atomic<bool> cancel{false};   // the window closes: stop what the worker runs
+  ShownProof proof;
 };
 
 // editor_window.cpp
@@ -75,5 +99,15 @@ void RefreshEditButtons(EditorView& view);
 void RunCheck(EditorView& view);
 void RunPlay(EditorView& view);
 void RunProve(EditorView& view);
+// Replays shortcut `index` of the last proof and shows the game screen at its win.
+void RunShortcut(EditorView& view, size_t index);
+void FinishWork(EditorView& view);  // at exit: stops and waits for the worker, removes the proof's folder
+
+// proof_view.cpp
+GtkWidget* BuildProofPage(EditorView& view);
+// Shows the last proof when it is of the selected level, else that none was made.
+void ShowProof(EditorView& view);
+// The caption of a replayed shortcut and its game screen (a PNG file; "" for none).
+void ShowShortcutScreen(EditorView& view, const std::string& caption, const std::string& png);
 // Exports the pack into a new temporary folder's game/ for a run; "" after an error.
 std::string ExportForRun(EditorView& view, std::string& tempFolder);

@@ -344,7 +344,7 @@ GtkWidget* BuildToolbar(EditorView& v, GtkAccelGroup* accel) {
          }), v);
   Button(bar, "_Play", "Play this level in the game window; a win becomes its solution",
          G_CALLBACK(+[](GtkWidget*, gpointer d) { RunPlay(*static_cast<EditorView*>(d)); }), v);
-  Button(bar, "Pro_ve", "Run the solution under two seeds and without input",
+  Button(bar, "Pro_ve", "Prove the solution (vamo-levels prove) and search for shortcuts (vamo-levels probe)",
          G_CALLBACK(+[](GtkWidget*, gpointer d) { RunProve(*static_cast<EditorView*>(d)); }), v);
   return bar;
 }
@@ -611,7 +611,7 @@ void SelectLevel(EditorView& view, size_t index) {
   }
   RefreshProperties(view);
   RefreshEditButtons(view);
-  gtk_label_set_text(GTK_LABEL(view.proofLabel), "Not proven yet.");
+  ShowProof(view);
   gtk_widget_queue_draw(view.canvas);
 }
 
@@ -659,6 +659,8 @@ void BuildEditorWindow(EditorView& v) {
   };
   page(BuildPaintColumn(v), "Pa_int");
   page(BuildProperties(v), "_Level");
+  page(BuildProofPage(v), "P_roof");
+  v.sideBook = side;
   gtk_widget_set_size_request(side, 380, -1);
   gtk_box_pack_start(GTK_BOX(middle), side, FALSE, FALSE, 0);
   gtk_box_pack_start(GTK_BOX(outer), middle, TRUE, TRUE, 0);
@@ -692,7 +694,7 @@ int RunEditorWindow(int argc, char** argv, const CompanionPrograms& programs) {
   RefreshTitle(view);
   gtk_widget_show_all(view.window);
   gtk_main();
-  if (view.worker.joinable()) view.worker.join();
+  FinishWork(view);
   ShutdownSdlPlatform();
   return 0;
 }

@@ -10,6 +10,7 @@
 #include "editor/gtk/editor_view.h"
 #include "editor/level_proof.h"
 #include "editor/level_properties.h"
+#include "editor/proof_setup.h"
 #include "editor/safe_write.h"
 #include "level_files.h"
 #include "platform/regular_file.h"
@@ -185,49 +186,121 @@ void RunPlay(EditorView& v) {
 void RunProve(EditorView& v) {
   if (!StartWork(v)) return;
   const EditorLevel& l = v.pack.Level(v.current);
-  if (l.Solution.empty()) {
-    ShowError(v, "Level " + std::to_string(v.current + 1) +
-                     " has no solution yet: play it and win, and the run becomes its solution.");
-    return;
-  }
-  std::string temp;
-  const std::string game = ExportForRun(v, temp);
-  if (game.empty()) return;
-  const std::string solution = JoinPath(temp, "solution.txt");
-  std::string error;
-  if (!WriteFileThroughTemporary(solution, l.Solution, error)) {
-    RemoveFolder(temp);
+  std::string work, error;
+  if (!MakeTemporaryFolder("vamo-editor-prove-", work, error)) return ShowError(v, error);
+  ProofFolders folders;
+  std::vector<PackProblem> problems;
+  const bool prepared = PrepareProof(v.pack, v.current, v.programs, work, folders, problems, error);
+  ShowProblems(v, problems);
+  if (!prepared) {
+    RemoveFolder(work);
     return ShowError(v, error);
   }
+  // The last proof's folder goes: its shortcuts can no longer be played.
+  RemoveFolder(v.proof.work);
+  v.proof = ShownProof();
+  v.proof.levelId = v.levelIds.at(v.current);
+  v.proof.code = LevelCode(l);
+  v.proof.work = work;
+  v.proof.folders = folders;
+  v.proof.level.Props = l.Props;
+  v.proof.level.Picture = l.Picture;
   v.busy = true;
   gtk_progress_bar_set_show_text(GTK_PROGRESS_BAR(v.progress), TRUE);
   gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(v.progress), 0);
-  gtk_progress_bar_set_text(GTK_PROGRESS_BAR(v.progress), "proving…");
-  const std::string code = LevelCode(l);
-  const int32_t level = int32_t(v.current + 1);
+  gtk_progress_bar_set_text(GTK_PROGRESS_BAR(v.progress), "proving: the solution under two seeds…");
+  gtk_notebook_set_current_page(GTK_NOTEBOOK(v.sideBook), gtk_notebook_page_num(GTK_NOTEBOOK(v.sideBook), v.proofPage));
+  ShowProof(v);
   EditorView* view = &v;
-  v.worker = std::thread([view, temp, game, solution, code, level] {
-    const ProofResult result =
-        ProveLevel(view->programs, game, level, code, solution, [view](int32_t done, int32_t steps) {
-          OnMainLoop([view, done, steps] {
-            gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(view->progress), double(done) / steps);
+  const std::string code = v.proof.code;
+  v.worker = std::thread([view, folders, code, work] {
+    const ProofResult result = ProveLevel(
+        view->programs, folders.Game, code, folders.Solution, folders.Wins,
+        [view](double fraction) {
+          OnMainLoop([view, fraction] {
+            const int percent = int(fraction * 100);
+            const std::string text = percent < 10 ? "proving: the solution under two seeds…"
+                                                  : "proving: the shortcut search, " + std::to_string(percent) + " %";
+            gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(view->progress), fraction);
+            gtk_progress_bar_set_text(GTK_PROGRESS_BAR(view->progress), text.c_str());
           });
-        });
-    OnMainLoop([view, result, temp, code] {
+        },
+        &view->cancel);
+    OnMainLoop([view, result, work] {
       view->busy = false;
-      const size_t k = LevelWithCode(*view, code);
-      if (k < view->pack.LevelCount()) {
-        view->proofNotes[view->levelIds[k]] =
-            result.Proven() ? "proven, won in " + std::to_string(std::max(result.Seeds[0].Frames, result.Seeds[1].Frames)) +
-                                  " frames"
-                            : "NOT proven";
-        RefreshThumbnail(*view, k);
-      }
+      if (view->proof.work != work) return;  // a newer proof took its place
+      view->proof.result = result;
+      view->proof.finished = true;
+      for (size_t k = 0; k < view->levelIds.size(); ++k)
+        if (view->levelIds[k] == view->proof.levelId) {
+          // Two short lines keep the level list narrow.
+          view->proofNotes[view->proof.levelId] =
+              result.Verdict() + (result.Probe.Shortcuts.empty() ? "" : "\n" + result.ShortcutCount());
+          RefreshThumbnail(*view, k);
+        }
       gtk_progress_bar_set_text(GTK_PROGRESS_BAR(view->progress), result.Proven() ? "proven" : "not proven");
-      const std::string text = "Level " + code + ": " + (result.Proven() ? "proven." : "NOT proven.") + "\n" +
-                               result.Summary();
-      gtk_label_set_text(GTK_LABEL(view->proofLabel), text.c_str());
-      RemoveFolder(temp);
+      ShowProof(*view);
     });
   });
+}
+
+void RunShortcut(EditorView& v, size_t index) {
+  if (!StartWork(v)) return;
+  if (!v.proof.finished || index >= v.proof.result.Probe.Shortcuts.size()) return;
+  const Shortcut shortcut = v.proof.result.Probe.Shortcuts[index];
+  v.busy = true;
+  gtk_progress_bar_set_show_text(GTK_PROGRESS_BAR(v.progress), TRUE);
+  gtk_progress_bar_set_text(GTK_PROGRESS_BAR(v.progress), ("replaying " + shortcut.Label + "…").c_str());
+  gtk_progress_bar_pulse(GTK_PROGRESS_BAR(v.progress));
+  EditorView* view = &v;
+  const ShownProof& p = v.proof;
+  // The file names are ours (the index), never the label the probe printed.
+  const std::string screen = JoinPath(p.work, "shortcut-" + std::to_string(index + 1) + ".png");
+  v.worker = std::thread([view, shortcut, screen, work = p.work, game = p.folders.Game, code = p.code,
+                          level = p.level] {
+    std::string folder = game, error;
+    const std::string tool = shortcut.RemovedTool();
+    std::error_code ec;
+    if (!tool.empty()) {
+      // A tool name is lower-case letters; anything else is not one of the probe's.
+      const bool name = std::all_of(tool.begin(), tool.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+      folder = JoinPath(work, "without-" + tool);
+      if (!name) {
+        error = "unknown tool '" + tool + "'";
+        folder.clear();
+      } else if (!fs::exists(folder, ec) && !ExportWithoutTool(level, tool, view->programs, folder, error)) {
+        folder.clear();
+      }
+    }
+    ReplayOutcome outcome;
+    if (folder.empty()) {
+      outcome.Error = error;
+    } else {
+      fs::remove(screen, ec);
+      outcome = ReplayShortcut(view->programs, folder, code, shortcut, screen);
+    }
+    OnMainLoop([view, shortcut, screen, outcome, tool, work] {
+      view->busy = false;
+      gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(view->progress), 1);
+      gtk_progress_bar_set_text(GTK_PROGRESS_BAR(view->progress), "");
+      if (view->proof.work != work) return;
+      std::string caption = shortcut.Label + (tool.empty() ? "" : " (played without " + tool + ")") + ": ";
+      if (outcome.Won)
+        caption += "won at frame " + std::to_string(outcome.Frames) + ", " + std::to_string(outcome.Collected) + "/" +
+                   std::to_string(outcome.Goal) + ". The game screen at the win:";
+      else if (outcome.Ran)
+        caption += "not won on replay (" + std::to_string(outcome.Collected) + " of " + std::to_string(outcome.Goal) +
+                   " at frame " + std::to_string(outcome.Frames) + "). The game screen then:";
+      else
+        caption += "could not be replayed: " + outcome.Error;
+      ShowShortcutScreen(*view, caption, outcome.Ran ? screen : "");
+    });
+  });
+}
+
+void FinishWork(EditorView& view) {
+  view.cancel = true;
+  if (view.worker.joinable()) view.worker.join();
+  RemoveFolder(view.proof.work);
+  view.proof.work.clear();
 }
