@@ -25,11 +25,11 @@
 #include "presentation/game_screen.h"
 #include "presentation/overlay_layers.h"
 #include "settings/settings_dialog.h"
-#include "replay_dialog.h"
-#include "replay_report.h"
-#include "recorded_script.h"
-#include "replay_script.h"
-#include "script_dispatch.h"
+#include "session/dialog_commands.h"
+#include "session/state_report.h"
+#include "session/recorded_script.h"
+#include "session/script_events.h"
+#include "session/script_dispatch.h"
 #include "replay_sound.h"
 
 namespace {

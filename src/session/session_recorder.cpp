@@ -1,4 +1,4 @@
-#include "app/session/session_recorder.h"
+#include "session/session_recorder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,7 +21,7 @@
 #include "platform/tick_counter.h"
 #include "sound/sound.h"
 #include "presentation/overlay_layers.h"
-#include "replay_report.h"
+#include "session/state_report.h"
 
 namespace {
 // The files the game reads from its folder (the working directory): the catalogue,

@@ -1,9 +1,8 @@
-#include "app/session/session_player.h"
+#include "session/session_player.h"
 
 #include "app/core/startup.h"
 #include "input/key_codes.h"
-#include "replay_options.h"
-#include "script_dispatch.h"
+#include "session/script_dispatch.h"
 
 bool SessionPlayer::Load(const std::string& path, std::string& error) {
   script_ = RecordedScript{};
@@ -12,10 +11,10 @@ bool SessionPlayer::Load(const std::string& path, std::string& error) {
 }
 
 // Without these lines the script starts where vamo-replay does by default.
-uint32_t SessionPlayer::StartTick() const { return script_.startTick.value_or(ReplayOptions{}.startTick); }
+uint32_t SessionPlayer::StartTick() const { return script_.startTick.value_or(DefaultScriptStartTick); }
 
 void SessionPlayer::Attach(FrameStepTickSource& clock) {
-  SetSeedSource([seed = script_.seed.value_or(ReplayOptions{}.seed)] { return seed; });
+  SetSeedSource([seed = script_.seed.value_or(DefaultScriptSeed)] { return seed; });
   clock.FollowSteps(script_.steps);
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/frame_step_tick_source.h"
-#include "recorded_script.h"
+#include "session/recorded_script.h"
 
 class SessionPlayer {
  public:

@@ -1,5 +1,5 @@
-// The settings dialog in vamo-replay: script lines "FRAME dialog ...", its timer in the
-// event step, and its part of the JSON report.
+// The settings dialog in a recorded session: script lines "FRAME dialog ...", its
+// timer in the event step, and its part of the state report.
 #pragma once
 
 #include <cstdint>

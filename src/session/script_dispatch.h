@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "app/core/game_screen_resize.h"
-#include "replay_script.h"
+#include "session/script_events.h"
 
 void DispatchScriptEvent(const ScriptEvent& event);
 

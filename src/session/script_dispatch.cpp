@@ -1,4 +1,4 @@
-#include "script_dispatch.h"
+#include "session/script_dispatch.h"
 
 #include "app/core/game_screen_resize.h"
 #include "app/core/startup.h"
@@ -6,7 +6,7 @@
 #include "app/uvamo.h"
 #include "input/input_handlers.h"
 #include "presentation/overlay_layers.h"
-#include "replay_dialog.h"
+#include "session/dialog_commands.h"
 
 int32_t ControlPixelFor(int32_t v, int32_t fieldSize, int32_t controlSize) {
   if (fieldSize <= 0) return 0;
