@@ -4,7 +4,6 @@
 
 #include "app/core/startup.h"
 #include "app/uvamo.h"
-#include "platform/tick_counter.h"
 #include "session/script_events.h"
 #include "settings/settings_dialog.h"
 
@@ -87,8 +86,6 @@ void RunDialogCommand(const DialogCommand& command) {
       break;
   }
 }
-
-void RunDialogTimerStep() { RunSettingsDialogTimer(GetTickCount()); }
 
 std::string DialogReportJson() {
   std::ostringstream o;

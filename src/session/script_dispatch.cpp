@@ -16,6 +16,15 @@ int32_t ControlPixelFor(int32_t v, int32_t fieldSize, int32_t controlSize) {
   return int32_t(guess);
 }
 
+void DispatchDueEvents(const std::vector<ScriptEvent>& events, size_t& next, int64_t framesBegun,
+                       const std::function<void(int32_t, int32_t)>& resize) {
+  while (next < events.size() && events[next].frame < framesBegun) {
+    const ScriptEvent& event = events[next++];
+    DispatchScriptEvent(event);
+    if (event.kind == ScriptEvent::Kind::Screen && resize) resize(event.x, event.y);
+  }
+}
+
 void DispatchScriptEvent(const ScriptEvent& event) {
   switch (event.kind) {
     case ScriptEvent::Kind::KeyDown:

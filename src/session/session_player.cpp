@@ -1,7 +1,11 @@
 #include "session/session_player.h"
 
+#include <fstream>
+
 #include "app/core/startup.h"
 #include "input/key_codes.h"
+#include "platform/tick_counter.h"
+#include "session/state_report.h"
 #include "session/script_dispatch.h"
 
 bool SessionPlayer::Load(const std::string& path, std::string& error) {
@@ -18,12 +22,17 @@ void SessionPlayer::Attach(FrameStepTickSource& clock) {
   clock.FollowSteps(script_.steps);
 }
 
-void SessionPlayer::DispatchDue(int64_t framesBegun) {
-  while (next_ < script_.events.size() && script_.events[next_].frame < framesBegun) {
-    const ScriptEvent& event = script_.events[next_++];
-    DispatchScriptEvent(event);
-    if (event.kind == ScriptEvent::Kind::Screen && resize_) resize_(event.x, event.y);
+void SessionPlayer::DispatchDue(int64_t framesBegun) { DispatchDueEvents(script_.events, next_, framesBegun, resize_); }
+
+bool SessionPlayer::WriteReport(const std::string& path, int64_t framesBegun, std::string& error) const {
+  std::ofstream json(path, std::ios::binary | std::ios::trunc);
+  json << ReplayReportJson(framesBegun, GetTickCount(), errors_) << '\n';
+  json.close();
+  if (json.fail()) {
+    error = "cannot write '" + path + "'";
+    return false;
   }
+  return true;
 }
 
 bool SessionPlayer::EndsPlayback(uint16_t key) { return key == VK_ESCAPE; }
