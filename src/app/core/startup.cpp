@@ -35,7 +35,7 @@ void RunStartup() {
   Field.StretchFilter = sfLinear;
   Field.SetSize(400, 400);
   // The panel starts as a copy of its 200 × 600 background, shown linear.
-  PanelBitmap = ListImage(BitmapList, 11);
+  PanelBitmap = ListImage(BitmapList, PanelBackgroundImage);
   PanelBitmap.StretchFilter = sfLinear;
 
   LoadLevelCatalogue(CatalogueFileName);
