@@ -1,6 +1,5 @@
 #include "app/core/startup.h"
 
-#include <chrono>
 #include <exception>
 #include <memory>
 
@@ -18,11 +17,6 @@
 namespace {
 SeedSourceFn SeedSource;
 std::unique_ptr<TSzal> Loop;
-
-uint32_t ClockSeed() {
-  const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-  return uint32_t(uint64_t(now) ^ (uint64_t(now) >> 32));
-}
 
 void RunStartup() {
   RandSeed(SeedSource ? SeedSource() : ClockSeed());
