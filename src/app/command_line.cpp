@@ -11,6 +11,7 @@ struct TFileOption {
 };
 constexpr TFileOption FileOptions[] = {{"--record", &TCommandLine::RecordFile},
                                        {"--play", &TCommandLine::PlayFile},
+                                       {"--report", &TCommandLine::ReportFile},
                                        {"--game-dir", &TCommandLine::GameDir}};
 
 TCommandLine Fail(std::string error) {
@@ -95,6 +96,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   else if (!line.RecordFile.empty() && !line.PlayFile.empty()) return Fail("--record and --play cannot be used together");
   else if (!line.PlayFile.empty() && (!line.GameDir.empty() || line.Level >= 0))
     return Fail("--play replays a recording as it was made; it takes no --game-dir or --level");
+  else if (!line.ReportFile.empty() && line.PlayFile.empty()) return Fail("--report goes with --play");
   return line;
 }
 
@@ -105,6 +107,7 @@ std::string UsageText() {
          "\n"
          "      --record FILE  play and record the session into FILE (and FILE.json)\n"
          "      --play FILE    watch a recorded session (Esc ends it)\n"
+         "      --report FILE  with --play, write the state at its end as JSON into FILE\n"
          "      --game-dir DIR play the game folder DIR instead of the current folder\n"
          "      --level N      start level N of the catalogue at once (with --record, the\n"
          "                     level editor's Play)\n"

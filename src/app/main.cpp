@@ -11,8 +11,8 @@
 #include "app/core/startup.h"
 #include "app/game_start_options.h"
 #include "app/core/window_hooks.h"
-#include "app/session/session_player.h"
-#include "app/session/session_recorder.h"
+#include "session/session_player.h"
+#include "session/session_recorder.h"
 #include "app/window/game_window.h"
 #include "platform/frame_step_tick_source.h"
 #include "platform/sdl/sdl_platform.h"
@@ -88,7 +88,10 @@ int main(int argc, char* argv[]) {
           SetForeignEventPump([] { PumpSettingsDialogEvents(); });
         }
         // ---- Recorded sessions: start and end ----
-        if (playing) window.SetPlayer(&player);
+        if (playing) {
+          window.SetPlayer(&player);
+          SetSettingsDialogViewFollowsModel(true);
+        }
         window.SetAfterStartUp([&line] { StartChosenLevel(line.Level); });
         window.Show();
         if (recording && !recorder.Start(line.RecordFile, clock, error)) {
@@ -100,9 +103,12 @@ int main(int argc, char* argv[]) {
           }
           window.Run();
           if (recording && !recorder.Finish(error)) status = Fail(error);
+          if (playing && !line.ReportFile.empty() && !player.WriteReport(line.ReportFile, clock.FramesBegun(), error))
+            status = Fail(error);
         }
         // ---- end of recorded sessions ----
         SetSettingsDialogActionObserver(nullptr);
+        SetSettingsDialogViewFollowsModel(false);
         SetForeignEventPump(nullptr);
         SetShowSettingsDialog(nullptr);
         StopSettingsDialogView();

@@ -13,7 +13,7 @@ void MenuClick() {
   if (PointInRect(x, y, StartButtonRect)) {
     CodeEntry = true;
     PlayState.TypedCode = "START";
-    DrawLayer(3);
+    DrawLayer(CodeLayerIndex);
   } else if (PointInRect(x, y, SettingsButtonRect)) {
     ShowSettingsDialog();
   } else if (PointInRect(x, y, ExitButtonRect)) {
@@ -26,12 +26,12 @@ void CodeEntryKey(uint16_t key) {
   if (key == VK_BACK) {
     if (!PlayState.TypedCode.empty()) {
       PlayState.TypedCode.PopBack();
-      DrawLayer(3);
+      DrawLayer(CodeLayerIndex);
     }
   }
   if (IsLetterKey(key) || IsDigitKey(key)) {
     PlayState.TypedCode += char(key);  // a full code stays as it is
-    DrawLayer(3);
+    DrawLayer(CodeLayerIndex);
   }
   if (key == VK_RETURN) {
     CurrentLevel.Code = PlayState.TypedCode;

@@ -13,8 +13,6 @@
 #include "world/field.h"
 
 namespace {
-constexpr int PanelBackgroundImage = 11;
-
 // 0 when no entry has that code; the first match wins.
 int32_t FindLevelByCode(std::string_view code) {
   const int32_t last = std::min<int64_t>(CurrentLevel.LevelCount, int64_t(LevelCatalogue.size()) - 1);
@@ -121,8 +119,8 @@ void StartLevel(std::string_view code) {
   RepaintMainWindow();
   RestorePanelBackground();
   for (bool& shown : PanelTextShown) shown = false;
-  DrawLayer(0);
-  DrawLayer(1);
+  DrawLayer(CardLayerIndex);
+  DrawLayer(MarkerLayerIndex);
   Playing = true;
   PlayState.StartTick = GetTickCount();
 }

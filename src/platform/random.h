@@ -5,6 +5,8 @@
 #include <cstdint>
 
 void RandSeed(uint32_t seed);
+// A seed that differs from run to run: the high-resolution clock's reading, folded.
+uint32_t ClockSeed();
 uint32_t CurrentRandSeed();
 // A whole number from 0 to n − 1; 0 when n <= 0.
 int32_t Random(int32_t n);

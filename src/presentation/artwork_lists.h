@@ -10,6 +10,9 @@ inline constexpr int BitmapListSize = 21;
 inline constexpr int EszkozListSize = 12;
 
 extern std::vector<Bitmap32> BitmapList;
+// The data panel's background in BitmapList: start-up, a level's start and every
+// panel repaint begin from it.
+inline constexpr int PanelBackgroundImage = 11;
 extern std::vector<Bitmap32> EszkozList;
 
 // True when v names an image of EszkozList (catalogue tool values come from a file).

@@ -13,11 +13,12 @@
 #include "platform/tick_counter.h"
 #include "presentation/artwork_lists.h"
 #include "presentation/overlay_layers.h"
+#include "world/tools.h"
+#include "world/water_source.h"
 
 int32_t PanelFontSize = PanelLargeFont;
 
 namespace {
-constexpr int PanelBackgroundImage = 11;
 constexpr int DiggerImage = 19;
 
 constexpr uint32_t White = 0xFFFFFFFFu;
@@ -25,7 +26,6 @@ constexpr uint32_t Blue = 0xFF0000FFu;
 constexpr uint32_t LimeGreen = 0xFF00FF00u;
 constexpr uint32_t CodeBoxBlue = PackArgb(255, 155, 196, 244);
 
-constexpr int64_t IntroMillis = 7000;
 // After the intro, the hold time and this long again the background stays put.
 constexpr int64_t OpeningPhaseMillis = 10500;
 // The code box comes to rest 1500 ms after the water starts, at this offset.
@@ -71,8 +71,8 @@ bool BackgroundStays() {
 Bitmap32* SelectedToolPicture() {
   if (SelectedTool < 1 || SelectedTool > ToolCount || size_t(SelectedTool) >= ToolSlots.size()) return nullptr;
   const TToolSlot& slot = ToolSlots[size_t(SelectedTool)];
-  if (slot.Kind == 0) return IsStampIndex(slot.Value) ? &EszkozList[size_t(slot.Value)] : nullptr;
-  if (slot.Kind == 1 && size_t(DiggerImage) < BitmapList.size()) return &BitmapList[DiggerImage];
+  if (slot.Kind == StampKind) return IsStampIndex(slot.Value) ? &EszkozList[size_t(slot.Value)] : nullptr;
+  if (slot.Kind == DiggerKind && size_t(DiggerImage) < BitmapList.size()) return &BitmapList[DiggerImage];
   return nullptr;
 }
 
@@ -102,7 +102,7 @@ void DrawBars() {
 }
 
 void DrawCodeBox() {
-  const int64_t sinceIntro = int64_t(uint32_t(uint32_t(Elapsed()) - uint32_t(IntroMillis)));
+  const int64_t sinceIntro = int64_t(uint32_t(uint32_t(Elapsed()) - LevelIntroMillis));
   const int64_t w = std::min((sinceIntro - CurrentLevel.HoldTime) / 10, CodeBoxRestOffset);
   RoundRect(PanelBitmap, TRect{ToInt32(w - 143), 77, ToInt32(w + 35), 151}, CodeBoxBlue);
   const int32_t x = ToInt32(w - 140);
@@ -113,7 +113,7 @@ void DrawCodeBox() {
 
 void DrawCountdownOrCodeBox() {
   const int64_t remaining =
-      int64_t(PlayState.StartTick) + CurrentLevel.HoldTime + IntroMillis - int64_t(GetTickCount());
+      int64_t(PlayState.StartTick) + CurrentLevel.HoldTime + int64_t(LevelIntroMillis) - int64_t(GetTickCount());
   int64_t seconds = remaining / 1000;
   if (seconds >= 0) {
     seconds = std::min<int64_t>(seconds, CurrentLevel.HoldTime / 1000);

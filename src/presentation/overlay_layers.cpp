@@ -10,6 +10,8 @@
 #include "platform/tick_counter.h"
 #include "presentation/artwork_lists.h"
 #include "world/field.h"
+#include "world/tools.h"
+#include "world/water_source.h"
 
 TBitmapLayer Layers[LayerCountOnScreen];
 bool LayersCreated = false;
@@ -132,7 +134,7 @@ void DrawMarkerLayer() {
 void DrawToolLayer() {
   // A slot whose value names no stamp image shows no preview at all.
   if (SelectedTool <= 0 || size_t(SelectedTool) >= ToolSlots.size() ||
-      ToolSlots[size_t(SelectedTool)].Kind != 0 ||
+      ToolSlots[size_t(SelectedTool)].Kind != StampKind ||
       !IsStampIndex(ToolSlots[size_t(SelectedTool)].Value)) {
     ToolLayer.Visible = false;
     return;
@@ -197,10 +199,10 @@ void DestroyLayers() {
 
 void DrawLayer(int n) {
   switch (n) {
-    case 0: DrawCardLayer(); break;
-    case 1: DrawMarkerLayer(); break;
-    case 2: DrawToolLayer(); break;
-    case 3: DrawCodeLayer(); break;
+    case CardLayerIndex: DrawCardLayer(); break;
+    case MarkerLayerIndex: DrawMarkerLayer(); break;
+    case ToolLayerIndex: DrawToolLayer(); break;
+    case CodeLayerIndex: DrawCodeLayer(); break;
     default: return;
   }
   MarkRebuilt(Layers[n]);

@@ -27,12 +27,17 @@ struct TBitmapLayer {
 
 inline constexpr int LayerCountOnScreen = 4;
 
-// Index 0 is painted first, index 3 on top.
+// The layers by index, as DrawLayer takes them: index 0 is painted first, 3 on top.
+inline constexpr int CardLayerIndex = 0;    // the level card, later the result card
+inline constexpr int MarkerLayerIndex = 1;  // the source marker, later the cursor halo
+inline constexpr int ToolLayerIndex = 2;    // the stamp preview
+inline constexpr int CodeLayerIndex = 3;    // the code-entry box
+
 extern TBitmapLayer Layers[LayerCountOnScreen];
-inline TBitmapLayer& CardLayer = Layers[0];
-inline TBitmapLayer& MarkerLayer = Layers[1];
-inline TBitmapLayer& ToolLayer = Layers[2];
-inline TBitmapLayer& CodeLayer = Layers[3];
+inline TBitmapLayer& CardLayer = Layers[CardLayerIndex];
+inline TBitmapLayer& MarkerLayer = Layers[MarkerLayerIndex];
+inline TBitmapLayer& ToolLayer = Layers[ToolLayerIndex];
+inline TBitmapLayer& CodeLayer = Layers[CodeLayerIndex];
 
 // Whether CreateLayers has already made the four layers.
 extern bool LayersCreated;
@@ -42,10 +47,6 @@ extern bool LayersCreated;
 extern int32_t GameScreenWidth;
 extern int32_t GameScreenHeight;
 inline constexpr int32_t DesignScreenSize = 600;
-
-// Milliseconds of the level intro, during which the source marker blinks (7000
-// inclusive is still intro).
-inline constexpr uint32_t LevelIntroMillis = 7000;
 
 // Creates the four layers once (card, marker, an empty 100 × 50 tool image, code box),
 // all hidden. Later calls do nothing.

@@ -7,6 +7,7 @@
 #include "world/particles.h"
 #include "world/tool_cursor.h"
 #include "world/tools.h"
+#include "world/water_source.h"
 
 void PlayBranch() {
   // The hand shows once a click leads on.
@@ -14,7 +15,7 @@ void PlayBranch() {
   DiggerTimeOut();
   if (uint32_t(GetTickCount() - PlayState.StartTick) <= LevelIntroMillis) {
     // The intro: only the source marker blinks; the cursor neither moves nor shows.
-    DrawLayer(1);
+    DrawLayer(MarkerLayerIndex);
   } else {
     UpdateToolCursor();
   }

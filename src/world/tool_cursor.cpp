@@ -131,11 +131,12 @@ void UpdateToolCursor() {
   ToolCursor.Y = MoveCursorY(ToolCursor.VY);
   TakeMovedDistance(ToolCursor.VY, oldY, ToolCursor.Y);
 
-  DrawLayer(1);
-  if (SelectedTool != 0 && size_t(SelectedTool) < ToolSlots.size() && ToolSlots[size_t(SelectedTool)].Kind == 0) {
-    DrawLayer(2);
+  DrawLayer(MarkerLayerIndex);
+  if (SelectedTool != 0 && size_t(SelectedTool) < ToolSlots.size() &&
+      ToolSlots[size_t(SelectedTool)].Kind == StampKind) {
+    DrawLayer(ToolLayerIndex);
   }
   if (Digging) Carve(DiggerInnerRadius, DiggerOuterRadius, ToolCursor.X, ToolCursor.Y);
   PaintCursorImage(ToolCursor.FacingRight ? CursorRightImage : CursorLeftImage);
-  if (PlayState.Collected >= CurrentLevel.Goal) DrawLayer(0);
+  if (PlayState.Collected >= CurrentLevel.Goal) DrawLayer(CardLayerIndex);
 }

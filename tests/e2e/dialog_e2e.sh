@@ -2,6 +2,7 @@
 # The settings dialog inside the real game: the menu's second button opens a window
 # named "Beállítások"; "Gyenge", then "OK", then Esc on the menu end the game, and the
 # beallit.dat it writes holds the preset with the volume normalised (0 50 0 0 1).
+# With VAMO_E2E_DIALOG_SOUND=1, "Hang" is switched on after "Gyenge" (1 50 0 0 1).
 # usage: dialog_e2e.sh PATH/TO/vamo GAME_DIR [SCREENSHOT.png]
 #   GAME_DIR is copied first; the game runs in the copy.
 set -euo pipefail
@@ -34,6 +35,12 @@ sleep 0.3
 [ -n "$shot" ] && import -window root "$shot"
 
 click_in "$dialog" 53 36    # "Gyenge"
+sound=0
+if [ "${VAMO_E2E_DIALOG_SOUND:-0}" = 1 ]; then
+  sleep 0.2
+  click_in "$dialog" 24 88  # "Hang"
+  sound=1
+fi
 click_in "$dialog" 136 276  # "OK"
 wait_until_hidden "$dialog" "Beállítások" 5
 
@@ -42,8 +49,8 @@ window_geometry "$main"
 xdotool mousemove --sync $((WX + 20)) $((WY + 20)) key Escape
 wait_for_exit "$pid" 10 || { echo "the game did not end on Esc:" >&2; cat "$work/vamo.log" >&2; exit 1; }
 
-expected=$(printf '0\r\n50\r\n0\r\n0\r\n1\r\n')
+expected=$(printf '%s\r\n50\r\n0\r\n0\r\n1\r\n' "$sound")
 if [ "$(cat "$work/beallit.dat")" != "$expected" ]; then
   echo "beallit.dat after Gyenge, OK and Esc:" >&2; od -c "$work/beallit.dat" >&2; cat "$work/vamo.log" >&2; exit 1
 fi
-echo "game dialog: opened from the menu, Gyenge + OK + Esc saved 0 50 0 0 1"
+echo "game dialog: opened from the menu, Gyenge + OK + Esc saved $sound 50 0 0 1"

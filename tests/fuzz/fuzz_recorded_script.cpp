@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "recorded_script.h"
+#include "session/recorded_script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RecordedScript script;

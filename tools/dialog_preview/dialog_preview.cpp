@@ -9,6 +9,7 @@
 
 #include "app/uvamo.h"
 #include "platform/text_file.h"
+#include "platform/tick_counter.h"
 #include "settings/gtk/settings_dialog_view.h"
 #include "settings/settings_dialog.h"
 #include "settings/settings_file.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   while (!closed) {
     PumpSettingsDialogEvents();
+    RunSettingsDialogTimer(GetTickCount());
     if (const std::string now = SettingsLine(); now != last) {
       std::printf("settings %s\n", now.c_str());
       std::fflush(stdout);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/uvamo.h"
-#include "replay_script.h"
+#include "session/script_events.h"
 
 // A minute of play at 64 frames per second.
 inline constexpr int64_t FramesPerMinute = 3840;

@@ -5,7 +5,7 @@
 
 #include "input/key_codes.h"
 #include "level_source.h"
-#include "script_writer.h"
+#include "session/script_writer.h"
 
 namespace {
 // Events are handled once per loop pass of 3 frames, so the families count in passes.

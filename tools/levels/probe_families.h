@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "replay_script.h"
+#include "session/script_events.h"
 
 // Frames of a level run that the families are timed against (from its idle run).
 struct LevelTimes {

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "level_run.h"
-#include "recorded_script.h"
+#include "session/recorded_script.h"
 #include "run_pool.h"
 
 namespace {

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "replay_script.h"
+#include "session/recorded_script.h"
+#include "session/script_events.h"
 
 enum class UntilCondition { None, Won, Menu, Quit };
 
@@ -18,8 +19,8 @@ struct ReplayOptions {
   std::string scriptFile;
   int64_t frames = 6400;
   UntilCondition until = UntilCondition::None;
-  uint32_t seed = 1;
-  uint32_t startTick = 1000;
+  uint32_t seed = DefaultScriptSeed;
+  uint32_t startTick = DefaultScriptStartTick;
   // Whether the command line gave them (a recorded script's own values stand otherwise).
   bool framesGiven = false, seedGiven = false, startTickGiven = false;
   std::string fieldFile;

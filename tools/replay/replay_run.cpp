@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/core/event_step.h"
 #include "app/core/game_loop.h"
 #include "app/core/startup.h"
 #include "app/core/window_hooks.h"
@@ -25,11 +26,10 @@
 #include "presentation/game_screen.h"
 #include "presentation/overlay_layers.h"
 #include "settings/settings_dialog.h"
-#include "replay_dialog.h"
-#include "replay_report.h"
-#include "recorded_script.h"
-#include "replay_script.h"
-#include "script_dispatch.h"
+#include "session/state_report.h"
+#include "session/recorded_script.h"
+#include "session/script_events.h"
+#include "session/script_input.h"
 #include "replay_sound.h"
 
 namespace {
@@ -48,17 +48,46 @@ bool UntilHolds(UntilCondition until) {
   return false;
 }
 
-// Three steps of the frame clock without a game loop (before a completed start-up):
-// no frame runs, but time goes on so scripted events arrive at their frames. False
-// once the run is to stop.
-bool IdlePass(TickSource& clock, int64_t& framesRun, const std::function<bool()>& goOn) {
-  for (int step = 0; step < 3; ++step) {
-    PlayState.LastFrameTick = clock.WaitForFrameChange(PlayState.LastFrameTick);
-    ++framesRun;
-    if (!goOn()) return false;
+// The replay as a host of the game's frame: a virtual clock, frames counted, and the
+// run stopped at its frame limit or condition.
+class ReplayHost final : public FrameHost {
+ public:
+  // framesRun: counts every frame run and every idle clock step.
+  ReplayHost(TickSource& clock, InputSource& input, WindowTimers& timers, int64_t& framesRun,
+             std::function<bool()> goOn, std::function<bool(int64_t)> afterFrame)
+      : clock_(clock),
+        input_(input),
+        timers_(timers),
+        framesRun_(framesRun),
+        goOn_(std::move(goOn)),
+        afterFrame_(std::move(afterFrame)) {}
+
+  // Three steps of the frame clock without a game loop: no frame runs, but time goes
+  // on so scripted events arrive at their frames; then an event step.
+  bool IdlePass() override {
+    for (int step = 0; step < 3; ++step) {
+      PlayState.LastFrameTick = clock_.WaitForFrameChange(PlayState.LastFrameTick);
+      ++framesRun_;
+      if (!goOn_()) return false;
+    }
+    RunEventStep(input_, timers_);
+    return !QuitRequested;
   }
-  return true;
-}
+
+  bool ContinueAfterFrame() override {
+    ++framesRun_;
+    if (afterFrame_ && !afterFrame_(framesRun_)) return false;
+    return goOn_();
+  }
+
+ private:
+  TickSource& clock_;
+  InputSource& input_;
+  WindowTimers& timers_;
+  int64_t& framesRun_;
+  std::function<bool()> goOn_;
+  std::function<bool(int64_t)> afterFrame_;
+};
 
 }  // namespace
 
@@ -154,34 +183,12 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
     }
   }
 
+  // The frames and event steps are the window's; only the input and the clock differ.
   int64_t framesRun = 0;
-  size_t nextEvent = 0;
-  auto pumpEvents = [&] {
-    while (nextEvent < events.size() && events[nextEvent].frame < framesRun) DispatchScriptEvent(events[nextEvent++]);
-    // As in the window: the dialog's timer runs after the step's input, the dialog's
-    // own actions included.
-    RunDialogTimerStep();
-    // An activation in this step (scripted, or the dialog handing the focus back) may
-    // have completed the start-up; the clock stands still within the step.
-    timers.AfterActivation(GetTickCount());
-    timers.RunDue(GetTickCount());
-  };
-  SetEventPump(pumpEvents);
-  auto goOn = [&] { return framesRun < frameLimit && !UntilHolds(options.until); };
-  while (framesRun < frameLimit) {
-    if (TSzal* loop = Initialised ? GameLoop() : nullptr) {
-      loop->ContinueAfterFrame = [&] {
-        ++framesRun;
-        if (options.afterFrame && !options.afterFrame(framesRun)) return false;
-        return goOn();
-      };
-      loop->RunGameLoop();
-      break;
-    }
-    if (!IdlePass(clock, framesRun, goOn)) break;
-    pumpEvents();
-    if (QuitRequested) break;
-  }
+  ScriptInput input(events, [&] { return framesRun; });
+  ReplayHost host(clock, input, timers, framesRun,
+                  [&] { return framesRun < frameLimit && !UntilHolds(options.until); }, options.afterFrame);
+  if (frameLimit > 0) RunHostFrames(host, input, timers);
 
   for (const std::string& text : errorBoxes) std::fprintf(stderr, "Vamo: %s\n", text.c_str());
   if (!fieldFile.empty() && !SaveBmp24(Field, fieldFile, error)) return ReplayGameDirUnusable;

@@ -21,7 +21,7 @@ class TSzal {
   // at once, even inside a pass. The game itself leaves it empty.
   std::function<bool()> ContinueAfterFrame;
 
-  // One pass's water step: emission while FlowOn, else the flow-start test.
+  // One pass's water step: the source's (world/water_source.h).
   static void WaterStep();
 };
 

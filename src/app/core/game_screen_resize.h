@@ -5,5 +5,5 @@
 
 #include <cstdint>
 
-// The resize request redraws the visible layers; then the new size applies.
+// The new size applies, then the visible layers are redrawn at it.
 void ResizeGameScreen(int32_t width, int32_t height);

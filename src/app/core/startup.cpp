@@ -1,6 +1,5 @@
 #include "app/core/startup.h"
 
-#include <chrono>
 #include <exception>
 #include <memory>
 
@@ -19,11 +18,6 @@ namespace {
 SeedSourceFn SeedSource;
 std::unique_ptr<TSzal> Loop;
 
-uint32_t ClockSeed() {
-  const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-  return uint32_t(uint64_t(now) ^ (uint64_t(now) >> 32));
-}
-
 void RunStartup() {
   RandSeed(SeedSource ? SeedSource() : ClockSeed());
   PlayState.SourceX = 200;
@@ -35,7 +29,7 @@ void RunStartup() {
   Field.StretchFilter = sfLinear;
   Field.SetSize(400, 400);
   // The panel starts as a copy of its 200 × 600 background, shown linear.
-  PanelBitmap = ListImage(BitmapList, 11);
+  PanelBitmap = ListImage(BitmapList, PanelBackgroundImage);
   PanelBitmap.StretchFilter = sfLinear;
 
   LoadLevelCatalogue(CatalogueFileName);

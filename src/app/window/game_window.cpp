@@ -8,14 +8,15 @@
 #include "app/core/game_screen_resize.h"
 #include "app/core/startup.h"
 #include "app/core/window_hooks.h"
-#include "app/session/session_player.h"
-#include "app/session/session_recorder.h"
+#include "session/session_player.h"
+#include "session/session_recorder.h"
 #include "app/uvamo.h"
 #include "app/window/fullscreen_layout.h"
 #include "app/window/gamepads.h"
 #include "app/window/key_mapping.h"
 #include "app/window/x11_size_hints.h"
 #include "input/input_handlers.h"
+#include "settings/settings_dialog.h"
 #include "platform/sdl/cp1250_text.h"
 #include "platform/sdl/sdl_bitmap_convert.h"
 #include "platform/tick_counter.h"
@@ -156,7 +157,6 @@ void MainWindow::InstallHooks() {
     // Inside the game loop the next frame repaints within one frame step.
     if (!loopRunning_) RenderNow();
   });
-  SetEventPump([this] { EventStep(); });
   SetScreenRepaint([this] {
     views_->DrawGameScreen(layout_);
     framePending_ = true;
@@ -239,26 +239,24 @@ void MainWindow::Show() {
 }
 
 void MainWindow::Run() {
-  while (!terminated_) {
-    if (Initialised && !loopStarted_ && GameLoop() != nullptr) {
-      // The game loop runs once, from the end of the first completed start-up, and
-      // handles every event from then on: nothing is handled in between, so a
-      // recording's events all fall into the loop's event steps.
-      loopStarted_ = loopRunning_ = true;
-      GameLoop()->RunGameLoop();
-      loopRunning_ = false;
-      break;
-    }
-    // A start-up that failed: what input came before it is handled as it came.
-    if (activatedOnce_ && !Initialised) HandleDeferredInput();
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, IdleWaitMillis)) {
-      HandleEvent(event);
-      while (!terminated_ && !Initialised && SDL_PollEvent(&event)) HandleEvent(event);
-    }
-    if (ForeignEventPump) ForeignEventPump();
-    if (!focusSeen_ && !focusAsked_ && SDL_GetTicks() - shownAt_ >= FocusWaitMillis) AskForFocus();
+  // The game loop runs once, from the end of the first completed start-up, and
+  // handles every event from then on: nothing is handled in between, so a
+  // recording's events all fall into the loop's event steps.
+  if (!terminated_ && !loopStarted_) RunHostFrames(*this, *this, timers_);
+}
+
+bool MainWindow::IdlePass() {
+  // A start-up that failed: what input came before it is handled as it came.
+  if (activatedOnce_ && !Initialised) HandleDeferredInput();
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, IdleWaitMillis)) {
+    HandleEvent(event);
+    while (!terminated_ && !Initialised && SDL_PollEvent(&event)) HandleEvent(event);
   }
+  if (ForeignEventPump) ForeignEventPump();
+  RunSettingsDialogTimer(GetTickCount());
+  if (!focusSeen_ && !focusAsked_ && SDL_GetTicks() - shownAt_ >= FocusWaitMillis) AskForFocus();
+  return !terminated_;
 }
 
 void MainWindow::PlayerClosed() {
@@ -288,17 +286,16 @@ void MainWindow::AskForFocus() {
   SDL_SetWindowInputFocus(window_);
 }
 
-void MainWindow::EventStep() {
+void MainWindow::HandleStepInput() {
   // The pass's last frame goes on screen before the events can change the layout.
   PresentPendingFrame();
   HandleDeferredInput();
   SDL_Event event;
   while (!terminated_ && SDL_PollEvent(&event)) HandleEvent(event);
-  if (ForeignEventPump) ForeignEventPump();
-  // The recorded events of this step, where the recording's own input came.
+  // The recorded events of this step, where the recording's own input came; the
+  // dialog's view, pumped next, then follows what they did to its model.
   if (player_ != nullptr && !terminated_) player_->DispatchDue(frameClock_.FramesBegun());
-  timers_.AfterActivation(GetTickCount());
-  if (!terminated_) timers_.RunDue(GetTickCount());
+  if (ForeignEventPump) ForeignEventPump();
 }
 
 void MainWindow::EndPlayback() {
@@ -498,6 +495,7 @@ void MainWindow::ShowError(const std::string& text) {
   std::fprintf(stderr, "Vamo: %s\n", shown.c_str());
   std::fflush(stderr);
   if (recorder_ != nullptr) recorder_->ErrorShown(ErrorBoxText(text));
+  if (player_ != nullptr) player_->ErrorShown(ErrorBoxText(text));
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Vamo", shown.c_str(), window_) == 0)
     gate_.ErrorBoxClosed(SDL_GetTicks());
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/event_step.h"
 #include "app/core/window_timers.h"
 #include "app/window/activation_gate.h"
 #include "app/window/view_renderer.h"
@@ -25,10 +26,12 @@ struct TPadAction;
 struct TPadContext;
 
 // Another toolkit's pending events (the settings dialog's), handled once in every
-// event step of the window, after the window's own events.
+// event step of the window, after the window's own events and a playback's recorded ones.
 void SetForeignEventPump(std::function<void()> fn);
 
-class MainWindow {
+// The window hosts the game's frame (app/core/event_step.h): its event steps take the
+// window's own events, and playing back, the recording's.
+class MainWindow final : private InputSource, private FrameHost {
  public:
   // clock: the game's millisecond counter, moving with the frame clock.
   explicit MainWindow(FrameStepTickSource& clock);
@@ -62,7 +65,13 @@ class MainWindow {
   bool DefersInput(const SDL_Event& event) const;
   void HandleDeferredInput();
   void HandleWindowEvent(const SDL_WindowEvent& event);
-  void EventStep();
+  // The host frame's parts: the window's input of an event step, waiting for events
+  // before the start-up, and the loop running.
+  void HandleStepInput() override;
+  bool Ended() const override { return terminated_; }
+  bool IdlePass() override;
+  void LoopStarting() override { loopStarted_ = loopRunning_ = true; }
+  void LoopEnded() override { loopRunning_ = false; }
   void Activate();
   void AskForFocus();
   void Close();

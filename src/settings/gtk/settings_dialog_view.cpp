@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "platform/tick_counter.h"
 #include "settings/settings_dialog.h"
 #include "settings/settings_dialog_form.h"
 
@@ -18,6 +17,7 @@ struct View {
   std::function<void()> onClosed;
   bool syncing = false;  // widgets being set from the model: their signals are ours
   bool placed = false;
+  bool followsModel = false;  // playing a recording back: the viewer's input is refused
 };
 View view;
 bool started = false;
@@ -63,23 +63,32 @@ void Tell(const std::string& action) {
   if (ActionObserver) ActionObserver(action);
 }
 
+// Playing back, what the viewer does to a control is undone: the model says what shows.
+bool RefusedInPlayback() {
+  if (!view.followsModel) return false;
+  SyncFromModel();
+  return true;
+}
+
 void OnCheckToggled(GtkToggleButton* button, gpointer index) {
-  if (view.syncing) return;
-  Tell("dialog check " + std::to_string(GPOINTER_TO_INT(index)) +
+  if (view.syncing || RefusedInPlayback()) return;
+  // Widgets count from 0, script lines from 1.
+  Tell("dialog check " + std::to_string(GPOINTER_TO_INT(index) + 1) +
        (gtk_toggle_button_get_active(button) ? " on" : " off"));
   CheckBoxModel(GPOINTER_TO_INT(index)).Checked = gtk_toggle_button_get_active(button);
 }
 
 void OnTrackMoved(GtkRange* range, gpointer index) {
-  if (view.syncing) return;
+  if (view.syncing || RefusedInPlayback()) return;
   TTrackBar& bar = TrackBarModel(GPOINTER_TO_INT(index));
   const long position = std::lround(gtk_range_get_value(range));
-  Tell("dialog track " + std::to_string(GPOINTER_TO_INT(index)) + " " + std::to_string(position));
+  Tell("dialog track " + std::to_string(GPOINTER_TO_INT(index) + 1) + " " + std::to_string(position));
   bar.SetPosition(position);
   if (gtk_range_get_value(range) != bar.Position) SyncFromModel();  // the thumb snaps to whole steps
 }
 
 void OnPreset(GtkButton*, gpointer preset) {
+  if (RefusedInPlayback()) return;
   Tell("dialog preset " + std::to_string(GPOINTER_TO_INT(preset)));
   switch (GPOINTER_TO_INT(preset)) {
     case 1: Form2.Button1Click(); break;
@@ -90,12 +99,14 @@ void OnPreset(GtkButton*, gpointer preset) {
 }
 
 void OnOk(GtkButton*, gpointer) {
+  if (RefusedInPlayback()) return;
   Tell("dialog ok");
   Form2.Button4Click();
   HideAfterClose();
 }
 
 gboolean OnFrameClose(GtkWidget*, GdkEvent*, gpointer) {
+  if (RefusedInPlayback()) return TRUE;
   Tell("dialog close");
   Form2.FormClose();
   HideAfterClose();
@@ -207,9 +218,8 @@ bool StartSettingsDialogView(std::function<void()> onClosed) {
 
 bool SettingsDialogViewStarted() { return started; }
 
-void ShowSettingsDialogView() {
-  if (!started) return;
-  Form2.Show();  // FormShow only when it was hidden
+namespace {
+void Present() {
   SyncFromModel();
   if (!view.placed) {
     gtk_window_move(GTK_WINDOW(view.window), settings_form::Left, settings_form::Top);
@@ -218,11 +228,28 @@ void ShowSettingsDialogView() {
   gtk_window_present(GTK_WINDOW(view.window));
 }
 
+// Playing back: shown, hidden and set as the recorded actions left the model.
+void FollowModel() {
+  const bool shown = gtk_widget_get_visible(view.window);
+  if (Form2.Visible && !shown) Present();
+  else if (Form2.Visible) SyncFromModel();
+  else if (shown) gtk_widget_hide(view.window);
+}
+}  // namespace
+
+void ShowSettingsDialogView() {
+  if (!started) return;
+  Form2.Show();  // FormShow only when it was hidden
+  Present();
+}
+
 void PumpSettingsDialogEvents() {
   if (!started) return;
   while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
-  RunSettingsDialogTimer(GetTickCount());
+  if (view.followsModel) FollowModel();
 }
+
+void SetSettingsDialogViewFollowsModel(bool follows) { view.followsModel = follows; }
 
 void SetSettingsDialogActionObserver(std::function<void(const std::string&)> observer) {
   ActionObserver = std::move(observer);

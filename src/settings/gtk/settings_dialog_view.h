@@ -17,9 +17,14 @@ bool SettingsDialogViewStarted();
 // already, only brings it to the front.
 void ShowSettingsDialogView();
 
-// Handles every pending event of the dialog, then runs its 10 ms timer when due.
-// Called from the game loop's event step, between passes.
+// Handles every pending event of the dialog (its 10 ms timer runs in the game's event
+// step). Called from the game loop's event step, between passes.
 void PumpSettingsDialogEvents();
+
+// Playing a recording back: the dialog shows, hides and sets its controls as the
+// recorded actions leave the model (followed in each pump), and the viewer's own
+// clicks and its close button change nothing.
+void SetSettingsDialogViewFollowsModel(bool follows);
 
 // Told of every action the player takes on the dialog, before the dialog carries it
 // out, as a replay script line: "dialog check N on|off", "dialog track N POS",

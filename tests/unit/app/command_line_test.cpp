@@ -38,6 +38,9 @@ TEST(CommandLineTest, ReadsEveryFormOfTheOptions) {
       {{"--level", "x"}, TAction::Error, "", "", "option '--level' needs a level number, not 'x'"},
       {{"--level=-1"}, TAction::Error, "", "", "option '--level' needs a level number, not '-1'"},
       {{"--level", "2", "--level", "3"}, TAction::Error, "", "", "option '--level' given twice"},
+      {{"--play", "a", "--report", "a.json"}, TAction::Play, "", "a", ""},
+      {{"--report", "a.json"}, TAction::Error, "", "", "--report goes with --play"},
+      {{"--record", "a", "--report", "a.json"}, TAction::Error, "", "", "--report goes with --play"},
       {{"--play", "a", "--level", "2"}, TAction::Error, "", "", "--play replays a recording as it was made; it takes no --game-dir or --level"},
       // The file after --record is a file, even when it looks like an option.
       {{"--record", "--help"}, TAction::Play, "--help", "", ""},
@@ -68,7 +71,7 @@ TEST(CommandLineTest, AWrongCommandLinePointsToHelp) {
 
 TEST(CommandLineTest, HelpNamesEveryOption) {
   const std::string usage = UsageText();
-  for (const char* option : {"--record FILE", "--play FILE", "--game-dir DIR", "--level N", "-h, --help", "-V, --version"})
+  for (const char* option : {"--record FILE", "--play FILE", "--report FILE", "--game-dir DIR", "--level N", "-h, --help", "-V, --version"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   EXPECT_EQ(VersionText().rfind("vamo ", 0), 0u);
 }

@@ -10,8 +10,8 @@
 #include <tuple>
 
 #include "input/key_codes.h"
-#include "recorded_script.h"
-#include "script_writer.h"
+#include "session/recorded_script.h"
+#include "session/script_writer.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "replay_run.h"
-#include "replay_script.h"
+#include "session/script_events.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "input/key_codes.h"
 #include "replay_options.h"
-#include "replay_script.h"
+#include "session/script_events.h"
 
 namespace {
 

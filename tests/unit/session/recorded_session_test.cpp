@@ -17,8 +17,8 @@
 
 #include "app/core/game_loop.h"
 #include "app/core/startup.h"
-#include "app/session/session_player.h"
-#include "app/session/session_recorder.h"
+#include "session/session_player.h"
+#include "session/session_recorder.h"
 #include "app/uvamo.h"
 #include "input/input_handlers.h"
 #include "input/key_codes.h"
@@ -27,8 +27,8 @@
 #include "platform/sdl/sdl_platform.h"
 #include "presentation/artwork_loader.h"
 #include "presentation/overlay_layers.h"
-#include "replay_report.h"
-#include "script_dispatch.h"
+#include "session/state_report.h"
+#include "session/script_dispatch.h"
 
 namespace fs = std::filesystem;
 

@@ -1,11 +1,10 @@
-#include "replay_dialog.h"
+#include "session/dialog_commands.h"
 
 #include <charconv>
 
 #include "app/core/startup.h"
 #include "app/uvamo.h"
-#include "platform/tick_counter.h"
-#include "replay_script.h"
+#include "session/script_events.h"
 #include "settings/settings_dialog.h"
 
 namespace {
@@ -87,8 +86,6 @@ void RunDialogCommand(const DialogCommand& command) {
       break;
   }
 }
-
-void RunDialogTimerStep() { RunSettingsDialogTimer(GetTickCount()); }
 
 std::string DialogReportJson() {
   std::ostringstream o;

@@ -1,4 +1,4 @@
-// Scripted input for vamo-replay: one event per line, "FRAME ACTION [ARGS]".
+// Scripted input of a recorded session or a replay: one event per line, "FRAME ACTION [ARGS]".
 #pragma once
 
 #include <cstddef>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "replay_dialog.h"
+#include "session/dialog_commands.h"
 
 struct ScriptEvent {
   enum class Kind { KeyDown, KeyUp, Key, Move, Click, Close, Activate, Screen, Dialog };

@@ -1,4 +1,4 @@
-#include "app/session/session_recorder.h"
+#include "session/session_recorder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -16,12 +15,13 @@
 #include "input/input_handlers.h"
 #include "levels/level_catalogue.h"
 #include "levels/level_file_name.h"
+#include "platform/random.h"
 #include "platform/regular_file.h"
 #include "settings/settings_file.h"
 #include "platform/tick_counter.h"
 #include "sound/sound.h"
 #include "presentation/overlay_layers.h"
-#include "replay_report.h"
+#include "session/state_report.h"
 
 namespace {
 // The files the game reads from its folder (the working directory): the catalogue,
@@ -84,11 +84,6 @@ bool OpenRecordingFile(const std::string& path, std::ofstream& out, std::string&
   }
   return true;
 }
-
-uint32_t FreshSeed() {
-  const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-  return uint32_t(uint64_t(now) ^ (uint64_t(now) >> 32));
-}
 }  // namespace
 
 bool SessionRecorder::Start(const std::string& path, FrameStepTickSource& clock, std::string& error) {
@@ -108,7 +103,7 @@ bool SessionRecorder::Start(const std::string& path, FrameStepTickSource& clock,
   out_ = std::move(out);
   writer_ = std::make_unique<ScriptWriter>(*out_);
   clock_ = &clock;
-  seed_ = FreshSeed();
+  seed_ = ClockSeed();
   writer_->Header(seed_, clock.StartTick(), GameScreenWidth, GameScreenHeight);
   // A start-up that has to run again (after a failed one) seeds as the replay does.
   SetSeedSource([seed = seed_] { return seed; });

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/frame_step_tick_source.h"
-#include "script_writer.h"
+#include "session/script_writer.h"
 
 class SessionRecorder {
  public:

@@ -10,7 +10,11 @@
 #include <vector>
 
 #include "platform/tick_counter.h"
-#include "replay_script.h"
+#include "session/script_events.h"
+
+// Where a script that does not say starts: the seed and the tick of the game's clock.
+inline constexpr uint32_t DefaultScriptSeed = 1;
+inline constexpr uint32_t DefaultScriptStartTick = 1000;
 
 struct RecordedScript {
   std::optional<uint32_t> seed;       // "seed S"

@@ -9,9 +9,10 @@
 #include <optional>
 #include <utility>
 #include <string>
+#include <vector>
 
 #include "platform/frame_step_tick_source.h"
-#include "recorded_script.h"
+#include "session/recorded_script.h"
 
 class SessionPlayer {
  public:
@@ -36,6 +37,12 @@ class SessionPlayer {
   // Every recorded event has been handed over.
   bool Finished() const { return next_ >= script_.events.size(); }
 
+  // The error box showed text during the playback: part of the state report.
+  void ErrorShown(const std::string& text) { errors_.push_back(text); }
+  // At the end of the playback: the state as vamo-replay prints it, into path. False
+  // with a message when it cannot be written.
+  bool WriteReport(const std::string& path, int64_t framesBegun, std::string& error) const;
+
   // The player's own key during playback: only Esc, which ends the playback, counts;
   // closing the window ends it as well. Everything else is ignored.
   static bool EndsPlayback(uint16_t key);
@@ -44,4 +51,5 @@ class SessionPlayer {
   RecordedScript script_;
   size_t next_ = 0;
   std::function<void(int32_t, int32_t)> resize_;
+  std::vector<std::string> errors_;
 };

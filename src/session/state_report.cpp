@@ -1,4 +1,4 @@
-#include "replay_report.h"
+#include "session/state_report.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,7 +8,7 @@
 #include "platform/platform_hooks.h"
 #include "platform/sdl/cp1250_text.h"
 #include "presentation/overlay_layers.h"
-#include "replay_dialog.h"
+#include "session/dialog_commands.h"
 
 namespace {
 std::string JsonString(const std::string& utf8) {

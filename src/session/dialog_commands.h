@@ -1,5 +1,5 @@
-// The settings dialog in vamo-replay: script lines "FRAME dialog ...", its timer in the
-// event step, and its part of the JSON report.
+// The settings dialog in a recorded session: script lines "FRAME dialog ..." and its
+// part of the state report.
 #pragma once
 
 #include <cstdint>
@@ -21,9 +21,6 @@ bool ParseDialogCommand(std::istringstream& words, DialogCommand& command, std::
 // Carries the command out as the player's action on the dialog would. Hiding it ("ok",
 // "close") makes the main window active again, which applies the sound setting.
 void RunDialogCommand(const DialogCommand& command);
-
-// The dialog's timer: fires in an event step once its 10 ms have passed.
-void RunDialogTimerStep();
 
 // `"dialog":{...}` for the JSON report.
 std::string DialogReportJson();

@@ -1,4 +1,5 @@
-// The JSON object vamo-replay prints: the game state when the run stopped.
+// The state report: the game state as one JSON object, as vamo-replay prints it and a
+// recording leaves beside itself.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "recorded_script.h"
+#include "session/recorded_script.h"
 
 #include <algorithm>
 #include <charconv>

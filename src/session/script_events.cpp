@@ -1,4 +1,4 @@
-#include "replay_script.h"
+#include "session/script_events.h"
 
 #include <algorithm>
 #include <charconv>

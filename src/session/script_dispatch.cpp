@@ -1,4 +1,4 @@
-#include "script_dispatch.h"
+#include "session/script_dispatch.h"
 
 #include "app/core/game_screen_resize.h"
 #include "app/core/startup.h"
@@ -6,7 +6,7 @@
 #include "app/uvamo.h"
 #include "input/input_handlers.h"
 #include "presentation/overlay_layers.h"
-#include "replay_dialog.h"
+#include "session/dialog_commands.h"
 
 int32_t ControlPixelFor(int32_t v, int32_t fieldSize, int32_t controlSize) {
   if (fieldSize <= 0) return 0;
@@ -14,6 +14,15 @@ int32_t ControlPixelFor(int32_t v, int32_t fieldSize, int32_t controlSize) {
   for (int64_t c = guess - 2; c <= guess + 2; ++c)
     if (ControlToField(int32_t(c), fieldSize, controlSize) == v) return int32_t(c);
   return int32_t(guess);
+}
+
+void DispatchDueEvents(const std::vector<ScriptEvent>& events, size_t& next, int64_t framesBegun,
+                       const std::function<void(int32_t, int32_t)>& resize) {
+  while (next < events.size() && events[next].frame < framesBegun) {
+    const ScriptEvent& event = events[next++];
+    DispatchScriptEvent(event);
+    if (event.kind == ScriptEvent::Kind::Screen && resize) resize(event.x, event.y);
+  }
 }
 
 void DispatchScriptEvent(const ScriptEvent& event) {

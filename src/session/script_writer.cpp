@@ -1,8 +1,8 @@
-#include "script_writer.h"
+#include "session/script_writer.h"
 
 #include <cstdio>
 
-#include "replay_script.h"
+#include "session/script_events.h"
 
 std::string ScriptKeyName(uint16_t key) {
   for (const char* name : {"Up", "Down", "Left", "Right", "Space", "Enter", "Esc", "Backspace"})

@@ -1,0 +1,5 @@
+#include "session/script_input.h"
+
+#include "session/script_dispatch.h"
+
+void ScriptInput::HandleStepInput() { DispatchDueEvents(events_, next_, framesBegun_(), resize_); }

@@ -1,0 +1,38 @@
+#include "session/session_player.h"
+
+#include <fstream>
+
+#include "app/core/startup.h"
+#include "input/key_codes.h"
+#include "platform/tick_counter.h"
+#include "session/state_report.h"
+#include "session/script_dispatch.h"
+
+bool SessionPlayer::Load(const std::string& path, std::string& error) {
+  script_ = RecordedScript{};
+  next_ = 0;
+  return ReadRecordedScript(path, script_, error);
+}
+
+// Without these lines the script starts where vamo-replay does by default.
+uint32_t SessionPlayer::StartTick() const { return script_.startTick.value_or(DefaultScriptStartTick); }
+
+void SessionPlayer::Attach(FrameStepTickSource& clock) {
+  SetSeedSource([seed = script_.seed.value_or(DefaultScriptSeed)] { return seed; });
+  clock.FollowSteps(script_.steps);
+}
+
+void SessionPlayer::DispatchDue(int64_t framesBegun) { DispatchDueEvents(script_.events, next_, framesBegun, resize_); }
+
+bool SessionPlayer::WriteReport(const std::string& path, int64_t framesBegun, std::string& error) const {
+  std::ofstream json(path, std::ios::binary | std::ios::trunc);
+  json << ReplayReportJson(framesBegun, GetTickCount(), errors_) << '\n';
+  json.close();
+  if (json.fail()) {
+    error = "cannot write '" + path + "'";
+    return false;
+  }
+  return true;
+}
+
+bool SessionPlayer::EndsPlayback(uint16_t key) { return key == VK_ESCAPE; }

@@ -1,0 +1,68 @@
+# Fails when a folder of src/ includes a header from a folder it may not use: the
+# lower layers never reach up, and nothing under src/ includes a program of tools/.
+cmake_minimum_required(VERSION 3.25)
+# A quoted include "folder/file.h" belongs to that folder; a bare "file.h" to the src/
+# folder that holds it. app/uvamo.h and app/short_string.h are the game state, which
+# every layer may use; the rest of app/ is the program on top.
+set(state_headers app/uvamo.h app/short_string.h)
+
+# What each folder may include besides itself, the state and the platform layer.
+# Entries are folders, or single headers: a known upward include, held to that file
+# (the simulation still calls the overlay layers, artwork and sound directly).
+set(allowed_platform_sdl "")
+set(allowed_levels world presentation/artwork_lists.h presentation/overlay_layers.h)
+set(allowed_world presentation/artwork_lists.h presentation/overlay_layers.h sound/sound.h)
+set(allowed_sound "")
+set(allowed_settings "")
+set(allowed_settings_gtk settings)
+set(allowed_presentation world app/core/window_hooks.h)
+set(allowed_app_core levels world presentation settings sound)
+set(allowed_input levels world presentation app/core)
+set(allowed_session platform/sdl levels world presentation settings sound input app/core)
+set(allowed_app_window platform/sdl levels world presentation settings sound input app/core session)
+set(allowed_levelpack platform/sdl levels world)
+set(allowed_editor platform/sdl levels world presentation levelpack)
+set(allowed_editor_gtk platform/sdl levels world presentation levelpack editor)
+
+file(GLOB_RECURSE files ${ROOT}/src/*.h ${ROOT}/src/*.cpp)
+set(offenders "")
+foreach(file ${files})
+  file(RELATIVE_PATH rel ${ROOT}/src ${file})
+  get_filename_component(folder ${rel} DIRECTORY)
+  # The program folder itself (main, command line) may use everything.
+  if(folder STREQUAL "app" OR folder STREQUAL "platform")
+    continue()
+  endif()
+  string(REPLACE "/" "_" key ${folder})
+  if(NOT DEFINED allowed_${key})
+    list(APPEND offenders "${rel}: folder src/${folder} has no entry in tests/check_layers.cmake")
+    continue()
+  endif()
+  set(allowed ${allowed_${key}} ${folder} platform)
+  file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line ${lines})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" header "${line}")
+    if(NOT header MATCHES "/")
+      # A bare name: the src/ folder that holds it, else it is not the game's own.
+      file(GLOB_RECURSE found RELATIVE ${ROOT}/src ${ROOT}/src/*/${header})
+      list(LENGTH found count)
+      if(NOT count EQUAL 1)
+        list(APPEND offenders "${rel}: \"${header}\" is not a header of src/")
+        continue()
+      endif()
+      set(header ${found})
+    endif()
+    if(header IN_LIST state_headers OR header IN_LIST allowed)
+      continue()
+    endif()
+    get_filename_component(header_folder ${header} DIRECTORY)
+    if(NOT header_folder IN_LIST allowed)
+      list(APPEND offenders "${rel}: \"${header}\"")
+    endif()
+  endforeach()
+endforeach()
+if(offenders)
+  list(JOIN offenders "\n  " text)
+  message(FATAL_ERROR "Includes across the layers that are not allowed:\n  ${text}")
+endif()
+message(STATUS "every folder of src/ includes only what its layer may use")

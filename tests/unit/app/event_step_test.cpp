@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+
+#include "app/core/event_step.h"
+#include "app/core/window_timers.h"
+#include "app/uvamo.h"
+#include "platform/platform_hooks.h"
+#include "platform/tick_counter.h"
+#include "settings/settings_dialog.h"
+
+namespace {
+
+class StepInput final : public InputSource {
+ public:
+  explicit StepInput(std::function<void()> handle) : handle_(std::move(handle)) {}
+  void HandleStepInput() override { handle_(); }
+
+ private:
+  std::function<void()> handle_;
+};
+
+class EventStepTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGameState();
+    Form2 = TForm2{};
+    SetTickSource(&clock);
+  }
+  void TearDown() override {
+    SetTickSource(nullptr);
+    Form2 = TForm2{};
+    ResetGameState();
+  }
+  VirtualTickSource clock{1000};
+  WindowTimers timers;
+};
+
+// A setting changed on the dialog by a step's input reaches the game's settings in that
+// same step once the dialog's timer is due, whatever hosts the step (the window, the
+// playback or the replay): the timer runs after the input.
+TEST_F(EventStepTest, TheDialogTimerSeesTheStepsOwnInput) {
+  Form1.SoundOn = false;
+  Form2.Show();
+  Form2.CheckBox1.Checked = false;
+  clock.Advance(Form2.Timer1.Interval);
+  StepInput input([] { Form2.CheckBox1.Checked = true; });
+  RunEventStep(input, timers);
+  EXPECT_TRUE(Form1.SoundOn);
+}
+
+// Shown in the step, the dialog's timer starts counting there and fires a step later.
+TEST_F(EventStepTest, ADialogShownInTheStepFiresItsTimerLater) {
+  Form1.SoundOn = true;
+  StepInput show([] {
+    Form2.Show();
+    Form2.CheckBox1.Checked = false;
+  });
+  RunEventStep(show, timers);
+  EXPECT_TRUE(Form1.SoundOn);
+  clock.Advance(Form2.Timer1.Interval);
+  StepInput nothing([] {});
+  RunEventStep(nothing, timers);
+  EXPECT_FALSE(Form1.SoundOn);
+}
+}  // namespace
