@@ -878,6 +878,28 @@ def master():
     return lv
 
 
+def crack_and_wall():
+    """A black floor from a cliff on the left to a thick wall on the right: a narrow
+    crack near the cliff swallows the water, and the wall, undercut at its foot by an
+    overhang, hides the goal cave."""
+    lv = Level(49)
+    lv.frame()
+    lv.rect(3, 254, 396, 396, DARK)                # bedrock
+    lv.rect(40, 120, 59, 253, ROCK)                # the cliff on the left
+    lv.rect(60, 250, 311, 253, FLOOR)              # the floor
+    lv.rect(60, 254, 311, 300, ROCK)
+    lv.rect(76, 250, 87, 300, EMPTY)               # the narrow crack by the cliff
+    lv.rect(64, 301, 110, 380, EMPTY)              # the sump it drains into
+    lv.rect(300, 120, 347, 246, ROCK)              # the wall, its overhang left of 312
+    lv.rect(312, 247, 347, 253, ROCK)
+    lv.rect(348, 120, 396, 199, ROCK)              # the cave roof
+    lv.rect(348, 200, 392, 392, EMPTY)             # the goal cave
+    goal_cup(lv, 356, 384, 386)
+    lv.disc(200, 90, 18, ROCK)
+    lv.source = (66, 40)
+    return lv
+
+
 # Play order: (picture name, drawing, stage look).
 LEVELS = [
     ("01-first-drop", first_drop, "earth"),
@@ -908,6 +930,7 @@ LEVELS = [
     ("26-two-holes", two_holes, "sandstone"),
     ("27-foot-then-t", foot_then_t, "sandstone"),
     ("28-foot-then-dig", foot_then_dig, "sandstone"),
+    ("29-crack-and-wall", crack_and_wall, "sandstone"),
 ]
 
 
