@@ -900,6 +900,22 @@ def crack_and_wall():
     return lv
 
 
+def serpentine():
+    """Three floating black shelves, one under the other: the water lands near the wrong
+    end of each, and only the last one's far end drops into the goal cup on the pedestal."""
+    lv = Level(50)
+    lv.frame()
+    lv.rect(3, 385, 396, 396, DARK)                # the bottom, no goal
+    for x0, x1, y in ((80, 260, 100), (150, 300, 180), (100, 245, 260)):
+        lv.rect(x0, y, x1, y + 3, FLOOR)           # a shelf
+        lv.rect(x0, y + 4, x1, y + 11, ROCK)
+    lv.rect(170, 300, 290, 384, ROCK)              # the pedestal
+    goal_cup(lv, 228, 264, 299)
+    lv.disc(340, 90, 18, ROCK)
+    lv.source = (120, 40)
+    return lv
+
+
 # Play order: (picture name, drawing, stage look).
 LEVELS = [
     ("01-first-drop", first_drop, "earth"),
@@ -931,6 +947,7 @@ LEVELS = [
     ("27-foot-then-t", foot_then_t, "sandstone"),
     ("28-foot-then-dig", foot_then_dig, "sandstone"),
     ("29-crack-and-wall", crack_and_wall, "sandstone"),
+    ("30-serpentine", serpentine, "sandstone"),
 ]
 
 
