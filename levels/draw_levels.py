@@ -940,14 +940,14 @@ LEVELS = [
     ("20-dig-then-dam", dig_then_dam, "basalt"),
     ("21-shaft-and-dam", shaft_and_dam, "sandstone"),
     ("22-bowl-then-t", bowl_then_t, "sandstone"),
-    ("23-bridge-then-tube", bridge_then_tube, "sandstone"),
-    ("24-foot-then-tube", foot_then_tube, "sandstone"),
-    ("25-bridge-then-t", bridge_then_t, "sandstone"),
-    ("26-two-holes", two_holes, "sandstone"),
-    ("27-foot-then-t", foot_then_t, "sandstone"),
-    ("28-foot-then-dig", foot_then_dig, "sandstone"),
-    ("29-crack-and-wall", crack_and_wall, "sandstone"),
-    ("30-serpentine", serpentine, "sandstone"),
+    ("23-serpentine", serpentine, "sandstone"),
+    ("24-bridge-then-tube", bridge_then_tube, "sandstone"),
+    ("25-crack-and-wall", crack_and_wall, "sandstone"),
+    ("26-foot-then-tube", foot_then_tube, "sandstone"),
+    ("27-bridge-then-t", bridge_then_t, "sandstone"),
+    ("28-two-holes", two_holes, "sandstone"),
+    ("29-foot-then-t", foot_then_t, "sandstone"),
+    ("30-foot-then-dig", foot_then_dig, "sandstone"),
 ]
 
 
