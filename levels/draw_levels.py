@@ -878,6 +878,44 @@ def master():
     return lv
 
 
+def crack_and_wall():
+    """A black floor from a cliff on the left to a thick wall on the right: a narrow
+    crack near the cliff swallows the water, and the wall, undercut at its foot by an
+    overhang, hides the goal cave."""
+    lv = Level(49)
+    lv.frame()
+    lv.rect(3, 254, 396, 396, DARK)                # bedrock
+    lv.rect(40, 120, 59, 253, ROCK)                # the cliff on the left
+    lv.rect(60, 250, 311, 253, FLOOR)              # the floor
+    lv.rect(60, 254, 311, 300, ROCK)
+    lv.rect(76, 250, 87, 300, EMPTY)               # the narrow crack by the cliff
+    lv.rect(64, 301, 110, 380, EMPTY)              # the sump it drains into
+    lv.rect(300, 120, 347, 246, ROCK)              # the wall, its overhang left of 312
+    lv.rect(312, 247, 347, 253, ROCK)
+    lv.rect(348, 120, 396, 199, ROCK)              # the cave roof
+    lv.rect(348, 200, 392, 392, EMPTY)             # the goal cave
+    goal_cup(lv, 356, 384, 386)
+    lv.disc(200, 90, 18, ROCK)
+    lv.source = (66, 40)
+    return lv
+
+
+def serpentine():
+    """Three floating black shelves, one under the other: the water lands near the wrong
+    end of each, and only the last one's far end drops into the goal cup on the pedestal."""
+    lv = Level(50)
+    lv.frame()
+    lv.rect(3, 385, 396, 396, DARK)                # the bottom, no goal
+    for x0, x1, y in ((80, 260, 100), (150, 300, 180), (100, 245, 260)):
+        lv.rect(x0, y, x1, y + 3, FLOOR)           # a shelf
+        lv.rect(x0, y + 4, x1, y + 11, ROCK)
+    lv.rect(170, 300, 290, 384, ROCK)              # the pedestal
+    goal_cup(lv, 228, 264, 299)
+    lv.disc(340, 90, 18, ROCK)
+    lv.source = (120, 40)
+    return lv
+
+
 # Play order: (picture name, drawing, stage look).
 LEVELS = [
     ("01-first-drop", first_drop, "earth"),
@@ -902,12 +940,14 @@ LEVELS = [
     ("20-dig-then-dam", dig_then_dam, "basalt"),
     ("21-shaft-and-dam", shaft_and_dam, "sandstone"),
     ("22-bowl-then-t", bowl_then_t, "sandstone"),
-    ("23-bridge-then-tube", bridge_then_tube, "sandstone"),
-    ("24-foot-then-tube", foot_then_tube, "sandstone"),
-    ("25-bridge-then-t", bridge_then_t, "sandstone"),
-    ("26-two-holes", two_holes, "sandstone"),
-    ("27-foot-then-t", foot_then_t, "sandstone"),
-    ("28-foot-then-dig", foot_then_dig, "sandstone"),
+    ("23-serpentine", serpentine, "sandstone"),
+    ("24-bridge-then-tube", bridge_then_tube, "sandstone"),
+    ("25-crack-and-wall", crack_and_wall, "sandstone"),
+    ("26-foot-then-tube", foot_then_tube, "sandstone"),
+    ("27-bridge-then-t", bridge_then_t, "sandstone"),
+    ("28-two-holes", two_holes, "sandstone"),
+    ("29-foot-then-t", foot_then_t, "sandstone"),
+    ("30-foot-then-dig", foot_then_dig, "sandstone"),
 ]
 
 
