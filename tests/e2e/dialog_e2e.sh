@@ -21,7 +21,8 @@ printf '1\r\n55\r\n1\r\n1\r\n7\r\n' > "$work/beallit.dat"
 
 (cd "$work" && exec "$vamo") > "$work/vamo.log" 2>&1 &
 pid=$!
-main=$(wait_for_window "Vamo" 10)
+# Under the sanitizers on a busy machine the windows may take many seconds to appear.
+main=$(wait_for_window "Vamo" 30)
 sleep 1  # start-up runs at the first activation; let the menu draw
 
 # The game screen is the square left part of the client area; the second menu button's
@@ -30,7 +31,7 @@ window_geometry "$main"
 middle=$((WH / 2))
 xdotool mousemove --sync $((WX + middle - 5)) $((WY + middle)) sleep 0.3 \
         mousemove --sync $((WX + middle)) $((WY + middle)) sleep 0.3 click 1
-dialog=$(wait_for_window "Beállítások" 10) || { cat "$work/vamo.log" >&2; exit 1; }
+dialog=$(wait_for_window "Beállítások" 30) || { cat "$work/vamo.log" >&2; exit 1; }
 sleep 0.3
 [ -n "$shot" ] && import -window root "$shot"
 

@@ -17,7 +17,7 @@ printf '1\r\n55\r\n0\r\n1\r\n7\r\n' > "$work/beallit.dat"
 
 "$preview" --seconds 30 "$work/beallit.dat" > "$work/out.txt" 2>&1 &
 pid=$!
-dialog=$(wait_for_window "Beállítások" 10)
+dialog=$(wait_for_window "Beállítások" 30)
 sleep 0.3  # let it draw once
 window_geometry "$dialog"
 [ "$WX,$WY" = "254,135" ] || { echo "dialog at $WX,$WY, not 254,135" >&2; exit 1; }

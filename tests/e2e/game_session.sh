@@ -27,7 +27,8 @@ export DISPLAY=":$(cat "$work/display")"
 export SDL_AUDIODRIVER=dummy
 
 # start_game FOLDER ARGS...: the game with ARGS in $work/FOLDER, a fresh copy of the
-# game folder unless the caller prepared it already; sets $win.
+# game folder unless the caller prepared it already; sets $win. A sanitizer build on a
+# busy machine may take many seconds to show its window.
 start_game() {
   local folder=$1
   shift
@@ -35,7 +36,7 @@ start_game() {
   (cd "$work/$folder" && exec "$vamo" "$@" 2>"$work/$folder.err") &
   game_pid=$!
   win=
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     win=$(xdotool search --onlyvisible --name '^Vamo$' 2>/dev/null | head -1) && [ -n "$win" ] && break
     sleep 0.1
   done
