@@ -1,6 +1,7 @@
 #include "level_run.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "app/uvamo.h"
 #include "platform/tick_counter.h"
@@ -96,4 +97,12 @@ int64_t IdleFrameLimit(const TLevelEntry& entry) {
   const int64_t wait = (int64_t(7000) + std::max<int64_t>(entry.HoldTime, -7000)) * 64 / 1000 + 64;
   const int64_t passes = entry.FlowRate > 0 ? (int64_t(std::max(entry.ParticleTotal, 0)) + entry.FlowRate - 1) / entry.FlowRate : 0;
   return wait + passes * 3 + FramesPerMinute + 64;
+}
+
+std::string FramesAsSeconds(int64_t frames) {
+  std::ostringstream s;
+  s.setf(std::ios::fixed);
+  s.precision(1);
+  s << double(frames) / 64.0 << " s";
+  return s.str();
 }

@@ -52,3 +52,6 @@ bool ReadCatalogue(const std::string& gameDir, std::vector<TLevelEntry>& entries
 
 // Enough frames for a run of the level's whole emission and a minute more.
 int64_t IdleFrameLimit(const TLevelEntry& entry);
+
+// A frame count as seconds of play for messages: "12.5 s".
+std::string FramesAsSeconds(int64_t frames);

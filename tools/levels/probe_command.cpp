@@ -94,14 +94,6 @@ std::vector<int32_t> Inventory(const TLevelEntry& e) {
   return tools;
 }
 
-std::string Seconds(int64_t frames) {
-  std::ostringstream s;
-  s.setf(std::ios::fixed);
-  s.precision(1);
-  s << double(frames) / 64.0 << " s";
-  return s.str();
-}
-
 // Probes one level; returns whether its checks failed.
 bool ProbeLevel(const ProbeOptions& o, const TLevelEntry& entry, std::ostream& out, std::ostream& err) {
   const std::string code(entry.Code);
@@ -183,7 +175,7 @@ bool ProbeLevel(const ProbeOptions& o, const TLevelEntry& entry, std::ostream& o
       out << code << ": " << writeError << "\n";
     out << code << ": WIN " << FamilyName(c->family) << (c->oneAction ? " (one action)" : "") << " " << c->label
         << ": " << r->collected << "/" << r->goal << " at frame " << r->winFrame << ", "
-        << Seconds(r->winFrame - times.flowStart) << " after the flow starts -> " << file.string() << "\n";
+        << FramesAsSeconds(r->winFrame - times.flowStart) << " after the flow starts -> " << file.string() << "\n";
     if (o.forbidOneAction && c->oneAction) failed = true;
   }
 

@@ -1,7 +1,6 @@
 #include "prove_command.h"
 
 #include <charconv>
-#include <sstream>
 
 #include "level_run.h"
 #include "session/recorded_script.h"
@@ -52,14 +51,6 @@ bool ReadScriptEvents(const std::string& path, std::vector<ScriptEvent>& events,
   if (!ReadRecordedScript(path, script, error)) return false;
   events = script.events;
   return true;
-}
-
-std::string Seconds(int64_t frames) {
-  std::ostringstream s;
-  s.setf(std::ios::fixed);
-  s.precision(1);
-  s << double(frames) / 64.0 << " s";
-  return s.str();
 }
 
 std::string NotWon(const LevelRunResult& r) {
@@ -141,10 +132,10 @@ int ProveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
       continue;
     }
     const int64_t afterFlow = r.winFrame - r.flowStartFrame;
-    out << o.code << ": " << names[i] << ": won at frame " << r.winFrame << ", " << Seconds(afterFlow)
+    out << o.code << ": " << names[i] << ": won at frame " << r.winFrame << ", " << FramesAsSeconds(afterFlow)
         << " after the flow starts\n";
     if (i < 2 && afterFlow > FramesPerMinute)
-      fail(names[i] + ": won " + Seconds(afterFlow) + " after the flow starts; at most 60.0 s");
+      fail(names[i] + ": won " + FramesAsSeconds(afterFlow) + " after the flow starts; at most 60.0 s");
   }
   const LevelRunResult& first = results[0];
   if (first.won) {
