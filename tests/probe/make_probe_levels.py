@@ -10,46 +10,11 @@ NEEDTOOL: the source sits in a sealed hard box above a goal; only the digger let
 water out (the barrier it also gets is no help). The probe must find the digger needed.
 """
 import os
-import struct
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ALPHABET = "PC5DF81206WVG34LQUXS9BJNIOMZTKERA7HY"
-WHITE, BLACK, GREY, GREEN, SOURCE = (255, 255, 255), (0, 0, 0), (110, 110, 120), (0, 255, 0), (255, 128, 255)
-
-
-def base36(n):
-    if n == 0:
-        return ALPHABET[0]
-    sign, m, digits = ("-" if n < 0 else ""), abs(n), ""
-    while m:
-        digits = ALPHABET[m % 36] + digits
-        m //= 36
-    return sign + digits
-
-
-def code_of(a, b):
-    return base36(a) + base36(b)
-
-
-class Picture:
-    def __init__(self):
-        self.px = [[WHITE] * 400 for _ in range(400)]
-
-    def rect(self, x0, y0, x1, y1, colour):
-        """Fills columns x0..x1 and rows y0..y1, inclusive."""
-        for y in range(max(y0, 0), min(y1, 399) + 1):
-            for x in range(max(x0, 0), min(x1, 399) + 1):
-                self.px[y][x] = colour
-
-    def save(self, name):
-        data = bytearray()
-        for y in range(399, -1, -1):
-            for r, g, b in self.px[y]:
-                data += bytes((b, g, r))
-        header = b"BM" + struct.pack("<IHHI", 54 + len(data), 0, 0, 54)
-        info = struct.pack("<IiiHHIIiiII", 40, 400, 400, 1, 24, 0, len(data), 3780, 3780, 0, 0)
-        with open(os.path.join(HERE, name), "wb") as f:
-            f.write(header + info + data)
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+from test_game_folder import BLACK, GREEN, GREY, SOURCE, WHITE, Picture, write_game_folder  # noqa: E402
 
 
 def push_level():
@@ -81,22 +46,14 @@ def sealed_level():
 
 
 def main():
-    push_level().save("level01.bmp")
-    sealed_level().save("level02.bmp")
+    push_level().save(os.path.join(HERE, "level01.bmp"))
+    sealed_level().save(os.path.join(HERE, "level02.bmp"))
     levels = [
         # code numbers (PUSHWIN, NEEDTOOL), texts, flow, hold, total, goal, stage, level, tools
         ((0, 1061437847), ("Toló", "", "", ""), 5, 0, 800, 120, 1, 1, []),
         ((1113051, 1339683), ("Ásó", "", "", ""), 5, 0, 400, 120, 1, 2, [-1, 0]),
     ]
-    lines = [base36(len(levels)), "level%.2d.bmp"]
-    for (a, b), texts, flow, hold, total, goal, stage, number, tools in levels:
-        lines += [str(a), str(b), *texts]
-        lines += [base36(v) for v in (flow, hold, total, goal, stage, number, len(tools))]
-        lines += [base36(t) for t in tools]
-    with open(os.path.join(HERE, "palyak.dat"), "wb") as f:
-        f.write(("\r\n".join(lines) + "\r\n").encode("cp1250"))
-    with open(os.path.join(HERE, "beallit.dat"), "wb") as f:
-        f.write(b"0\r\n50\r\n1\r\n0\r\n11\r\n")
+    write_game_folder(HERE, levels)
 
 
 if __name__ == "__main__":
