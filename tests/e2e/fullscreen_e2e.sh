@@ -17,27 +17,7 @@ for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
 
 screen() { import -window root "$work/$1.png"; }
-mean() { convert "$1" -crop "$2" +repage -format '%[fx:round(255*mean.r)] %[fx:round(255*mean.g)] %[fx:round(255*mean.b)]' info:; }
-near() {
-  local a=($1) b=($2)
-  for i in 0 1 2; do
-    local d=$((a[i] - b[i]))
-    [ ${d#-} -le "$3" ] || return 1
-  done
-}
-artwork_mean() { mean "$artwork/bitmap_list/$1.png" "$(identify -format '%wx%h+0+0' "$artwork/bitmap_list/$1.png")"; }
-# await_screen NAME REGION EXPECTED TOLERANCE: screenshots of the whole screen until the
-# region shows the colour, at most 5 s.
-await_screen() {
-  local got=
-  for _ in $(seq 50); do
-    screen await
-    got=$(mean "$work/await.png" "$2")
-    near "$got" "$3" "$4" && return 0
-    sleep 0.1
-  done
-  fail "$1: mean colour $got, expected $3 (±$4)"
-}
+await_screen() { await_colour screen "$@"; }  # NAME REGION EXPECTED TOLERANCE, on the whole screen
 geometry() { xwininfo -id "$win" | awk '/Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print w "x" h "+" x "+" y}'; }
 size() { geometry | cut -d+ -f1; }
 await_size() {  # NAME WxH

@@ -16,6 +16,33 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# Mean colour "r g b" (0..255) of a region WxH+X+Y of an image.
+mean() { convert "$1" -crop "$2" +repage -format '%[fx:round(255*mean.r)] %[fx:round(255*mean.g)] %[fx:round(255*mean.b)]' info:; }
+# near "r g b" "r g b" TOLERANCE: every channel within the tolerance.
+near() {
+  local a=($1) b=($2)
+  for i in 0 1 2; do
+    local d=$((a[i] - b[i]))
+    [ ${d#-} -le "$3" ] || return 1
+  done
+}
+# The mean colour of a whole built-in image of the folder $artwork.
+artwork_mean() { mean "$artwork/bitmap_list/$1.png" "$(identify -format '%wx%h+0+0' "$artwork/bitmap_list/$1.png")"; }
+# await_colour CAPTURE NAME REGION EXPECTED TOLERANCE: pictures taken by the command
+# CAPTURE (called with "await", so into $work/await.png) until the region shows the
+# colour (a busy machine may take a few frames to handle the input), at most 5 s.
+await_colour() {
+  local capture=$1 got=
+  shift
+  for _ in $(seq 50); do
+    "$capture" await
+    got=$(mean "$work/await.png" "$2")
+    near "$got" "$3" "$4" && return 0
+    sleep 0.1
+  done
+  fail "$1: mean colour $got, expected $3 (±$4)"
+}
+
 # A display of our own: Xvfb picks a free number and writes it to fd 3.
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &

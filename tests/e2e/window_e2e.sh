@@ -19,39 +19,17 @@ other_vamo_windows() {
   return 0
 }
 shot() { import -window "$win" "$work/$1.png"; }
-# Mean colour "r g b" (0..255) of a region WxH+X+Y of an image.
-mean() { convert "$1" -crop "$2" +repage -format '%[fx:round(255*mean.r)] %[fx:round(255*mean.g)] %[fx:round(255*mean.b)]' info:; }
-# near "r g b" "r g b" TOLERANCE: every channel within the tolerance.
-near() {
-  local a=($1) b=($2)
-  for i in 0 1 2; do
-    local d=$((a[i] - b[i]))
-    [ ${d#-} -le "$3" ] || return 1
-  done
-}
 expect_region() {  # NAME IMAGE REGION EXPECTED TOLERANCE
   local got
   got=$(mean "$2" "$3")
   near "$got" "$4" "$5" || fail "$1: mean colour $got, expected $4 (±$5)"
 }
-# await_region NAME REGION EXPECTED TOLERANCE: screenshots until the region shows the
-# colour (a busy machine may take a few frames to handle the input), at most 5 s.
-await_region() {
-  local got=
-  for _ in $(seq 50); do
-    shot await
-    got=$(mean "$work/await.png" "$2")
-    near "$got" "$3" "$4" && return 0
-    sleep 0.1
-  done
-  fail "$1: mean colour $got, expected $3 (±$4)"
-}
+await_region() { await_colour shot "$@"; }  # NAME REGION EXPECTED TOLERANCE, in the window
 await_size() {  # NAME WxH
   for _ in $(seq 50); do [ "$(client_size)" = "$2" ] && return 0; sleep 0.1; done
   fail "$1: client area $(client_size), expected $2"
 }
 client_size() { xwininfo -id "$win" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}'; }
-artwork_mean() { mean "$artwork/bitmap_list/$1.png" "$(identify -format '%wx%h+0+0' "$artwork/bitmap_list/$1.png")"; }
 # The game-screen scale: the window lays kep out as tall as the client area.
 panel=$(artwork_mean 11)
 
