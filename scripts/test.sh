@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: once normally, a short fuzzing run of the
-# file readers, then every test again under ASan + UBSan (but the level probes, label
-# levels-deep: they only replay the game, already checked under the sanitizers).
+# file readers, then every test again under ASan + UBSan. The level proofs and probes
+# (labels levels, levels-deep) only replay the game, already checked under the
+# sanitizers, so there two proofs stand for them: they keep the proof tool checked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh  # apt-get installs whatever Debian package is missing
@@ -15,5 +16,6 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVAMO_SANITIZE=ON -DVAMO_BENCH=OFF >/dev/null
 cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE levels-deep
+export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE levels  # also matches levels-deep
+ctest --test-dir build-asan --output-on-failure -j "$jobs" -R '^prove_(START|KETLYUK)$'

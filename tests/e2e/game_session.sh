@@ -55,19 +55,44 @@ export SDL_AUDIODRIVER=dummy
 
 # start_game FOLDER ARGS...: the game with ARGS in $work/FOLDER, a fresh copy of the
 # game folder unless the caller prepared it already; sets $win. A sanitizer build on a
-# busy machine may take many seconds to show its window.
+# busy machine may take many seconds to show its window. A game that ends before its
+# window shows fails at once, with what it printed. One that is still running with no
+# window after 30 s has its threads' stacks printed (to find where a start-up stalls),
+# and is started once more.
 start_game() {
-  local folder=$1
+  local folder=$1 attempt
   shift
   [ -d "$work/$folder" ] || cp -r "$game" "$work/$folder"
-  (cd "$work/$folder" && exec "$vamo" "$@" 2>"$work/$folder.err") &
-  game_pid=$!
+  for attempt in 1 2; do
+    (cd "$work/$folder" && exec "$vamo" "$@" 2>"$work/$folder.err") &
+    game_pid=$!
+    await_window && return 0
+    kill -0 "$game_pid" 2>/dev/null || {
+      local status=0
+      wait "$game_pid" || status=$?
+      game_pid=
+      fail "the game ended (status $status) before showing its window: $(head -c 2000 "$work/$folder.err")"
+    }
+    echo "note: no game window after 30 s (attempt $attempt); the game printed: $(head -c 2000 "$work/$folder.err")" >&2
+    if command -v gdb >/dev/null; then
+      timeout 60 gdb -batch -p "$game_pid" -ex 'thread apply all bt' 2>&1 | grep -E '^(Thread|#)' | head -80 >&2 || true
+    fi
+    kill -KILL "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=
+  done
+  fail "no game window"
+}
+
+# await_window: the game's visible window in $win, while the game runs, at most 30 s.
+await_window() {
   win=
   for _ in $(seq 300); do
-    win=$(xdotool search --onlyvisible --name '^Vamo$' 2>/dev/null | head -1) && [ -n "$win" ] && break
+    win=$(xdotool search --onlyvisible --name '^Vamo$' 2>/dev/null | head -1) && [ -n "$win" ] && return 0
+    kill -0 "$game_pid" 2>/dev/null || return 1
     sleep 0.1
   done
-  [ -n "$win" ] || fail "no game window"
+  return 1
 }
 
 # The game's exit status, waiting at most ten seconds.
