@@ -494,20 +494,22 @@ def foot_then_tube():
 
 
 def bridge_then_t():
-    """A chasm under the stream; beyond it a black floor runs to a basin wall, and the
-    floor is thin only over the goal cave by that wall."""
+    """A hollow rock island floats left of a tall massif; the stream falls past the
+    massif's face into the deep void between them. The island's top is a walled basin
+    whose thin floor roofs the goal cave inside the island."""
     lv = Level(35)
     lv.frame()
-    lv.rect(3, 200, 150, 397, ROCK)                # left rim
-    lv.rect(3, 120, 20, 200, ROCK)
-    lv.rect(151, 385, 219, 397, DARK)              # the chasm's floor
-    lv.rect(220, 200, 397, 397, DARK)              # right rim
-    lv.rect(220, 200, 369, 200, FLOOR)
-    lv.rect(370, 150, 385, 209, ROCK)              # the basin wall
-    lv.rect(300, 210, 365, 388, EMPTY)             # the goal cave under the thin floor
-    goal_cup(lv, 310, 355, 384)
-    lv.disc(300, 90, 18, ROCK)
-    lv.source = (205, 30)
+    lv.rect(3, 385, 396, 396, DARK)                # the void's bottom, no goal
+    lv.rect(306, 200, 396, 384, ROCK)              # the massif by the stream
+    lv.rect(342, 130, 396, 199, ROCK)              # its high back wall
+    lv.rect(100, 215, 239, 345, ROCK)              # the island
+    lv.rect(112, 215, 227, 259, EMPTY)             # its basin
+    lv.rect(112, 260, 227, 269, DARK)              # the thin floor
+    lv.rect(104, 270, 235, 332, EMPTY)             # the goal cave inside the island
+    goal_cup(lv, 118, 221, 330)
+    lv.disc(90, 90, 20, ROCK)
+    lv.disc(200, 140, 12, ROCK)
+    lv.source = (302, 40)
     return lv
 
 
