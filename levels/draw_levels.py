@@ -534,24 +534,25 @@ def dig_then_dam():
 
 
 def bridge_then_tube():
-    """The stream falls into a canyon; its far rim lies lower, a black ledge running right
-    to a thick wall with the goal cave behind it."""
+    """A wide bowl: its left side a long slope, its right side a thick wall with the goal
+    cave behind it. A sinkhole in the bowl's black bottom swallows the stream, and a brow
+    juts from the wall's face, low over the bottom."""
     lv = Level(38)
     lv.frame()
-    lv.rect(3, 240, 150, 397, ROCK)                # the high left rim
-    lv.rect(3, 160, 24, 240, ROCK)
-    lv.rect(151, 385, 219, 397, DARK)              # the canyon floor
-    lv.rect(220, 300, 300, 397, ROCK)              # the low right rim
-    lv.rect(220, 300, 299, 300, FLOOR)
-    lv.rect(220, 288, 231, 299, ROCK)              # a lip at its canyon edge
-    lv.rect(292, 298, 299, 299, DARK)              # the kerb
-    lv.rect(300, 230, 339, 397, ROCK)              # the thick wall
-    lv.rect(340, 230, 396, 396, DARK)
-    lv.rect(340, 260, 390, 390, EMPTY)             # the goal cave
-    goal_cup(lv, 348, 384, 386)
-    lv.disc(90, 90, 22, ROCK)
-    lv.source = (205, 30)
+    lv.poly([(3, 160), (40, 160), (130, 290), (300, 290), (300, 397), (3, 397)], ROCK)
+    lv.rect(130, 290, 299, 290, FLOOR)             # the bowl's black bottom
+    lv.rect(160, 290, 225, 385, EMPTY)             # the sinkhole under the stream
+    lv.rect(160, 386, 225, 396, DARK)              # its floor, no goal
+    lv.rect(300, 180, 336, 397, ROCK)              # the thick wall
+    lv.rect(288, 200, 299, 285, ROCK)              # the brow over the bottom
+    lv.rect(337, 180, 396, 229, ROCK)              # the cave roof
+    lv.rect(337, 230, 392, 392, DARK)
+    lv.rect(337, 230, 388, 388, EMPTY)             # the goal cave
+    goal_cup(lv, 350, 380, 384)
+    lv.disc(90, 80, 20, ROCK)
+    lv.source = (223, 30)
     return lv
+
 
 def foot_then_dig():
     """A wide hole under the stream in a high ledge; under the ledge a closed sandstone
