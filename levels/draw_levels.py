@@ -471,25 +471,28 @@ def foot_gap():
     return lv
 
 def foot_then_tube():
-    """Two floors: the stream falls into a wide hole in the upper shelf, and the lower
-    basin is shut by a thick wall with the goal cave behind it."""
+    """Two levels. Above, the stream falls into a deep trough at the edge of a high rock
+    block; below the trough a gallery runs left, down a ramp, to a pillar hanging before
+    the block's thick inner wall, and behind that wall lies the goal cave."""
     lv = Level(34)
     lv.frame()
-    lv.rect(90, 150, 300, 153, FLOOR)              # the upper shelf
-    lv.rect(90, 154, 300, 163, ROCK)
-    lv.rect(205, 150, 228, 163, EMPTY)             # the wide hole under the stream
-    lv.rect(190, 164, 245, 240, DARK)              # the sump under it
-    lv.rect(196, 164, 239, 236, EMPTY)
-    lv.rect(3, 301, 397, 396, DARK)                # bedrock
-    lv.rect(60, 110, 69, 300, ROCK)                # lower basin: left wall
-    lv.rect(60, 300, 349, 300, FLOOR)
-    lv.rect(302, 298, 309, 299, DARK)              # the kerb the cursor stops at
-    lv.rect(310, 200, 349, 300, ROCK)              # the thick right wall
-    lv.rect(350, 200, 396, 396, ROCK)
-    lv.rect(350, 230, 390, 388, EMPTY)             # the goal cave beyond the wall
-    goal_cup(lv, 356, 384, 384)
+    lv.rect(3, 150, 149, 396, ROCK)                # the high block
+    lv.rect(30, 260, 97, 388, EMPTY)               # the goal cave inside it
+    goal_cup(lv, 50, 93, 384)
+    lv.rect(137, 240, 340, 329, EMPTY)             # the gallery
+    lv.rect(135, 240, 146, 325, ROCK)              # the pillar hanging before the wall
+    lv.rect(180, 150, 191, 239, ROCK)              # the trough's outer wall
+    lv.rect(150, 230, 191, 239, ROCK)              # its floor, the gallery's roof
+    lv.rect(137, 331, 396, 396, ROCK)              # under the gallery
+    lv.rect(137, 330, 160, 330, FLOOR)             # its black floor
+    lv.ramp(161, 329, 260, 300, 1, FLOOR)          # the ramp up to the right
+    for i in range(100):
+        lv.rect(161 + i, round(329 + (300 - 329) * i / 99) + 1, 161 + i, 330, ROCK)
+    lv.rect(261, 300, 340, 300, FLOOR)
+    lv.rect(261, 301, 340, 330, ROCK)
+    lv.rect(341, 200, 396, 396, ROCK)              # the gallery's right end
     lv.disc(330, 80, 20, ROCK)
-    lv.source = (215, 60)
+    lv.source = (176, 40)
     return lv
 
 
