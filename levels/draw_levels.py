@@ -580,23 +580,24 @@ def foot_then_dig():
 
 
 def foot_then_t():
-    """A short high shelf with a wide hole under the stream at its right; below, a long
-    black floor runs right to a wall, and it is thin only over the goal cave."""
+    """A short black canal: the stream lands near its left end, where a low sill parts it
+    from a walled basin on the left, and the water runs off its right end into a pit. The
+    basin's thin floor roofs the goal cave."""
     lv = Level(40)
     lv.frame()
-    lv.rect(150, 120, 330, 123, FLOOR)             # the high shelf
-    lv.rect(150, 124, 330, 133, ROCK)
-    lv.rect(285, 120, 308, 133, EMPTY)             # the wide hole under the stream
-    lv.rect(270, 134, 325, 200, DARK)              # its sump
-    lv.rect(276, 134, 319, 196, EMPTY)
-    lv.rect(40, 100, 59, 309, ROCK)                # the lower floor's left wall
-    lv.rect(60, 300, 369, 300, FLOOR)              # the lower floor
-    lv.rect(60, 301, 397, 397, DARK)
-    lv.rect(370, 240, 385, 309, ROCK)              # the wall at its right end
-    lv.rect(300, 310, 365, 388, EMPTY)             # the goal cave under the thin floor
-    goal_cup(lv, 310, 355, 384)
-    lv.disc(110, 70, 18, ROCK)
-    lv.source = (295, 40)
+    lv.rect(3, 250, 396, 396, ROCK)                # the ground
+    lv.rect(100, 250, 159, 250, FLOOR)             # the canal
+    lv.rect(160, 250, 219, 385, EMPTY)             # the pit at its right end
+    lv.rect(160, 386, 219, 396, DARK)
+    lv.rect(88, 240, 99, 249, ROCK)                # the low sill
+    lv.rect(18, 190, 29, 249, ROCK)                # the basin's left wall
+    lv.rect(30, 200, 87, 261, EMPTY)               # the basin
+    lv.rect(30, 262, 87, 269, DARK)                # its thin floor
+    lv.rect(22, 270, 95, 388, EMPTY)               # the goal cave
+    goal_cup(lv, 34, 90, 384)
+    lv.disc(300, 120, 22, ROCK)
+    lv.disc(200, 70, 12, ROCK)
+    lv.source = (112, 40)
     return lv
 
 
