@@ -558,24 +558,24 @@ def bridge_then_tube():
 
 
 def foot_then_dig():
-    """A wide hole under the stream in a high ledge; under the ledge a closed sandstone
-    basin, and deep below it the goal cave, off to the left."""
+    """A mesa over a cliff: its black top is walled at the far end and ends at the near
+    end in a lip of ice, where the stream lands. Under the near half a deep cavern, under
+    the far half, behind a thick slab, the goal cave."""
     lv = Level(39)
     lv.frame()
-    lv.rect(120, 110, 320, 113, FLOOR)             # the high ledge
-    lv.rect(120, 114, 320, 122, ROCK)
-    lv.rect(265, 110, 288, 122, EMPTY)             # the wide hole under the stream
-    lv.rect(250, 123, 305, 180, DARK)              # its sump
-    lv.rect(256, 123, 299, 176, EMPTY)
-    lv.rect(60, 90, 75, 260, ROCK)                 # the basin: left wall
-    lv.rect(341, 110, 356, 260, ROCK)              # right wall
-    lv.rect(60, 240, 356, 260, ROCK)               # floor
-    lv.rect(76, 240, 340, 240, FLOOR)
-    lv.rect(3, 261, 396, 396, DARK)
-    lv.rect(40, 300, 150, 390, EMPTY)              # the goal cave, under the left end
-    goal_cup(lv, 55, 135, 386)
-    lv.disc(60, 70, 16, ROCK)
-    lv.source = (275, 50)
+    lv.rect(100, 200, 345, 396, ROCK)              # the mesa
+    lv.rect(125, 200, 330, 200, FLOOR)             # its black top
+    lv.rect(100, 200, 124, 215, ICE)               # the ice lip at the cliff
+    lv.rect(331, 150, 345, 199, ROCK)              # the wall at the far end
+    lv.rect(112, 216, 215, 385, EMPTY)             # the cavern under the near half
+    lv.rect(112, 386, 215, 396, DARK)
+    lv.rect(240, 230, 322, 340, EMPTY)             # the goal cave under the far half
+    goal_cup(lv, 250, 312, 336)
+    lv.rect(3, 386, 99, 396, DARK)                 # the foot of the cliff
+    lv.rect(346, 260, 396, 396, ROCK)
+    lv.disc(60, 90, 18, ROCK)
+    lv.disc(300, 70, 14, ROCK)
+    lv.source = (122, 40)
     return lv
 
 
