@@ -728,24 +728,28 @@ def ball_then_t():
 
 
 def foot_hop_slot():
-    """A black shelf walled on the left, with a wide hole under the stream; at its right
-    end a drain slot at the foot of a low lip, and the goal beyond the lip."""
+    """A high black terrace on the left and a long black ramp down to the goal cup at the
+    lower right. The stream falls into a wide sink in the terrace; halfway down the ramp
+    a narrow funnel sink opens at the foot of a lip."""
     lv = Level(48)
     lv.frame()
-    lv.rect(45, 150, 59, 300, ROCK)                # the left wall
-    lv.rect(60, 220, 300, 223, FLOOR)              # the shelf
-    lv.rect(60, 224, 312, 300, ROCK)
-    lv.rect(140, 220, 163, 296, EMPTY)             # the wide hole under the stream
-    lv.rect(296, 220, 299, 300, EMPTY)             # the drain slot at the right end
-    lv.rect(210, 240, 299, 296, EMPTY)             # the sump it drains into
-    lv.rect(301, 208, 312, 223, ROCK)              # the low lip
-    lv.rect(3, 301, 396, 396, DARK)
-    lv.rect(313, 220, 325, 223, FLOOR)             # beyond the lip, on to the goal
-    lv.rect(313, 224, 325, 230, ROCK)
-    lv.rect(316, 260, 396, 300, ROCK)
-    goal_cup(lv, 320, 390, 259)
-    lv.disc(260, 90, 18, ROCK)
-    lv.source = (150, 50)
+    lv.rect(3, 150, 110, 396, ROCK)                # the terrace
+    lv.rect(3, 150, 110, 150, FLOOR)
+    for i in range(221):                           # the ramp, one row down every three columns
+        x = 110 + i
+        lv.rect(x, 150 + i // 3, x, 396, ROCK)
+        lv.put(x, 150 + i // 3, FLOOR)
+    lv.rect(50, 150, 89, 385, EMPTY)               # the wide sink under the stream
+    lv.rect(50, 386, 89, 396, DARK)
+    lv.rect(200, 180, 211, 192, EMPTY)             # the narrow funnel sink
+    lv.poly([(199.5, 180), (208, 192.5), (199.5, 192.5)], ROCK)
+    lv.rect(208, 193, 211, 300, EMPTY)             # its drain
+    lv.rect(190, 301, 240, 360, EMPTY)             # the sump it drains into
+    lv.rect(212, 168, 223, 184, ROCK)              # the lip beside the funnel
+    lv.rect(331, 263, 396, 396, ROCK)
+    goal_cup(lv, 340, 388, 262)
+    lv.disc(300, 90, 20, ROCK)
+    lv.source = (88, 40)
     return lv
 
 
