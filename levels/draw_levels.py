@@ -654,20 +654,21 @@ def chute_over_pit():
 
 
 def bowl_then_t():
-    """A black shelf walled at both ends with a wide hole under the stream; the floor is
-    thin only over the cave by the left wall."""
+    """A low tunnel through a massif, fed by a shaft at its left end: a sink in its black
+    floor just past the shaft, and at its far end the floor is thin over the goal cave."""
     lv = Level(44)
     lv.frame()
-    lv.rect(60, 220, 330, 223, FLOOR)              # the shelf
-    lv.rect(45, 160, 59, 396, ROCK)                # the left wall
-    lv.rect(60, 224, 345, 396, ROCK)               # the massif under the shelf
-    lv.rect(238, 220, 261, 392, EMPTY)             # the crevice under the stream
-    lv.rect(331, 160, 345, 219, ROCK)              # the right wall
-    lv.rect(62, 230, 130, 388, EMPTY)              # the goal cave under the thin floor
-    goal_cup(lv, 72, 120, 384)
-    lv.disc(330, 90, 18, ROCK)
-    lv.disc(130, 110, 16, ROCK)
-    lv.source = (250, 60)
+    lv.rect(3, 120, 396, 396, ROCK)                # the massif
+    lv.rect(60, 120, 79, 204, EMPTY)               # the shaft
+    lv.rect(40, 205, 344, 224, EMPTY)              # the tunnel
+    lv.rect(40, 225, 344, 225, FLOOR)              # its black floor
+    lv.rect(100, 225, 119, 300, EMPTY)             # the sink
+    lv.rect(80, 301, 140, 360, EMPTY)              # the sump under it
+    lv.rect(270, 236, 340, 330, EMPTY)             # the goal cave under the thin floor
+    goal_cup(lv, 280, 330, 326)
+    lv.disc(200, 60, 20, ROCK)
+    lv.disc(330, 80, 14, ROCK)
+    lv.source = (70, 40)
     return lv
 
 
