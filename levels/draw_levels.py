@@ -824,7 +824,7 @@ def side_tube():
     lv.rect(150, 110, 165, 250, ROCK)              # left wall
     lv.rect(150, 210, 299, 250, ROCK)              # basin floor
     lv.rect(260, 110, 299, 250, ROCK)              # the thick right wall
-    lv.rect(252, 208, 259, 209, DARK)              # the kerb the cursor stops at
+    lv.rect(248, 190, 259, 205, ROCK)              # the tooth the cursor stops at, water passes under it
     lv.rect(300, 110, 396, 396, ROCK)
     lv.rect(300, 140, 388, 388, EMPTY)             # the goal cave beyond the wall
     goal_cup(lv, 304, 382, 384)
