@@ -877,7 +877,7 @@ def master():
     lv.frame()
     lv.rect(60, 80, 75, 175, ROCK)                 # left wall of the pool
     lv.rect(60, 160, 259, 175, ROCK)               # its floor
-    lv.rect(212, 158, 219, 159, DARK)              # the kerb
+    lv.rect(208, 140, 219, 155, ROCK)              # the tooth the cursor stops at, water passes under it
     lv.rect(220, 80, 259, 175, ROCK)               # the thick wall
     lv.rect(235, 260, 370, 263, FLOOR)             # the shelf below the far side
     lv.rect(180, 264, 396, 396, DARK)
