@@ -393,8 +393,8 @@ def the_dam():
 
 def hop():
     """Rock stops the cursor, ice does not: the water runs to the nearer end of the black
-    shelf, a slot at the foot of the left wall. A boulder stands over the shelf with a gap
-    under it too low for the cursor: fly over it and plug the slot against the wall."""
+    shelf, a funnel at the foot of the left wall. A boulder stands over the shelf with a gap
+    under it too low for the cursor: fly over it and plug the funnel against the wall."""
     lv = Level(3)
     lv.frame()
     lv.rect(3, 300, 397, 397, ROCK)                # ground
@@ -402,7 +402,9 @@ def hop():
     lv.rect(112, 200, 290, 203, FLOOR)             # the black shelf
     lv.rect(287, 196, 290, 199, ROCK)              # a low kerb at its right end
     lv.rect(112, 204, 260, 299, ROCK)
-    lv.rect(112, 200, 115, 219, EMPTY)             # the slot at its left end
+    lv.rect(112, 200, 123, 211, EMPTY)             # the funnel at its left end
+    lv.poly([(124.5, 200), (116, 212.5), (124.5, 212.5)], ROCK)
+    lv.rect(112, 212, 115, 219, EMPTY)             # its drain, narrower than the cursor
     lv.rect(112, 220, 200, 296, EMPTY)             # the sump under it
     lv.rect(145, 150, 172, 196, ROCK)              # the boulder, a 3-pixel gap under it
     lv.rect(226, 130, 243, 185, ICE)               # an ice block: the cursor passes it
@@ -817,7 +819,7 @@ def shaft_and_dam():
 
 
 def side_tube():
-    """A pool behind a thick wall: stand at the kerb and stamp the horizontal tube through it."""
+    """A pool behind a thick wall: stand at the tooth and stamp the horizontal tube through it."""
     lv = Level(16)
     lv.frame()
     lv.rect(3, 251, 396, 396, DARK)                # bedrock
