@@ -693,13 +693,15 @@ def two_holes():
 
 
 def ball_dam():
-    """A black shelf: its left end falls into a pit, its right end has a drain slot at
+    """A black shelf: its left end falls into a pit, its right end has a funnel drain at
     the foot of a low lip, and beyond the lip lies the goal."""
     lv = Level(46)
     lv.frame()
     lv.rect(100, 220, 300, 223, FLOOR)             # the shelf
     lv.rect(100, 224, 312, 300, ROCK)
-    lv.rect(296, 220, 299, 300, EMPTY)             # the drain slot at its right end
+    lv.rect(288, 220, 299, 231, EMPTY)             # the funnel at its right end
+    lv.poly([(287.5, 220), (296, 232.5), (287.5, 232.5)], ROCK)
+    lv.rect(296, 232, 299, 239, EMPTY)             # its drain, narrower than the cursor
     lv.rect(200, 240, 299, 296, EMPTY)             # the sump it drains into
     lv.rect(301, 208, 312, 223, ROCK)              # the low lip
     lv.rect(3, 301, 396, 396, DARK)
