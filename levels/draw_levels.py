@@ -427,8 +427,8 @@ def cave_shaft():
     lv.rect(3, 240, 397, 397, DARK)                # bedrock
     lv.rect(222, 256, 278, 377, EMPTY)             # the narrow cave under the stream
     goal_cup(lv, 232, 268, 377)
-    lv.rect(240, 100, 246, 105, ROCK)              # the cradle the cursor starts on
-    lv.rect(254, 100, 260, 105, ROCK)
+    lv.rect(235, 100, 246, 111, ROCK)              # the cradle the cursor starts on
+    lv.rect(254, 100, 265, 111, ROCK)
     lv.disc(360, 80, 16, ROCK)
     lv.source = (250, 60)
     return lv
