@@ -766,7 +766,6 @@ def collector_pit():
     lv.rect(380, 120, 397, 397, ROCK)
     lv.rect(280, 380, 380, 397, DARK)
     lv.rect(3, 120, 60, 199, ROCK)
-    hidden_goal(lv)
     lv.source = (300, 30)
     return lv
 
