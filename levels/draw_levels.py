@@ -353,13 +353,6 @@ def goal_cup(lv, x0, x1, y, depth=8):
     lv.rect(x0, y, x1, y, GOAL)
 
 
-def hidden_goal(lv):
-    """The catalogue wants a goal pixel in every picture. Where the collector brings the
-    only goal, this one sits sealed in the frame's corner, out of sight and reach, so
-    that no green in the picture promises a way that is not there."""
-    lv.put(1, 1, GOAL)
-
-
 def first_drop():
     """The water falls; it only has to land in the green."""
     lv = Level(1)
@@ -633,7 +626,6 @@ def pit_climb():
     lv.rect(316, 300, 396, 397, DARK)
     lv.disc(80, 110, 22, ROCK)
     lv.disc(360, 200, 16, ROCK)
-    hidden_goal(lv)
     lv.source = (200, 40)
     return lv
 
