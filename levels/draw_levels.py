@@ -481,7 +481,7 @@ def foot_then_tube():
     lv.rect(137, 331, 396, 396, ROCK)              # under the gallery
     lv.rect(137, 330, 160, 330, FLOOR)             # its black floor
     lv.ramp(161, 329, 260, 300, 1, FLOOR)          # the ramp up to the right
-    for i in range(100):
+    for i in range(100):                           # the rock under the ramp
         lv.rect(161 + i, round(329 + (300 - 329) * i / 99) + 1, 161 + i, 330, ROCK)
     lv.rect(261, 300, 340, 300, FLOOR)
     lv.rect(261, 301, 340, 330, ROCK)
