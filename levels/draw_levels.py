@@ -353,13 +353,6 @@ def goal_cup(lv, x0, x1, y, depth=8):
     lv.rect(x0, y, x1, y, GOAL)
 
 
-def hidden_goal(lv):
-    """The catalogue wants a goal pixel in every picture. Where the collector brings the
-    only goal, this one sits sealed in the frame's corner, out of sight and reach, so
-    that no green in the picture promises a way that is not there."""
-    lv.put(1, 1, GOAL)
-
-
 def first_drop():
     """The water falls; it only has to land in the green."""
     lv = Level(1)
@@ -393,8 +386,8 @@ def the_dam():
 
 def hop():
     """Rock stops the cursor, ice does not: the water runs to the nearer end of the black
-    shelf, a slot at the foot of the left wall. A boulder stands over the shelf with a gap
-    under it too low for the cursor: fly over it and plug the slot against the wall."""
+    shelf, a funnel at the foot of the left wall. A boulder stands over the shelf with a gap
+    under it too low for the cursor: fly over it and plug the funnel against the wall."""
     lv = Level(3)
     lv.frame()
     lv.rect(3, 300, 397, 397, ROCK)                # ground
@@ -402,7 +395,9 @@ def hop():
     lv.rect(112, 200, 290, 203, FLOOR)             # the black shelf
     lv.rect(287, 196, 290, 199, ROCK)              # a low kerb at its right end
     lv.rect(112, 204, 260, 299, ROCK)
-    lv.rect(112, 200, 115, 219, EMPTY)             # the slot at its left end
+    lv.rect(112, 200, 123, 211, EMPTY)             # the funnel at its left end
+    lv.poly([(124.5, 200), (116, 212.5), (124.5, 212.5)], ROCK)
+    lv.rect(112, 212, 115, 219, EMPTY)             # its drain, narrower than the cursor
     lv.rect(112, 220, 200, 296, EMPTY)             # the sump under it
     lv.rect(145, 150, 172, 196, ROCK)              # the boulder, a 3-pixel gap under it
     lv.rect(226, 130, 243, 185, ICE)               # an ice block: the cursor passes it
@@ -425,8 +420,8 @@ def cave_shaft():
     lv.rect(3, 240, 397, 397, DARK)                # bedrock
     lv.rect(222, 256, 278, 377, EMPTY)             # the narrow cave under the stream
     goal_cup(lv, 232, 268, 377)
-    lv.rect(240, 100, 246, 105, ROCK)              # the cradle the cursor starts on
-    lv.rect(254, 100, 260, 105, ROCK)
+    lv.rect(235, 100, 246, 111, ROCK)              # the cradle the cursor starts on
+    lv.rect(254, 100, 265, 111, ROCK)
     lv.disc(360, 80, 16, ROCK)
     lv.source = (250, 60)
     return lv
@@ -471,43 +466,48 @@ def foot_gap():
     return lv
 
 def foot_then_tube():
-    """Two floors: the stream falls into a wide hole in the upper shelf, and the lower
-    basin is shut by a thick wall with the goal cave behind it."""
+    """Two levels. Above, the stream falls into a deep trough at the edge of a high rock
+    block; below the trough a gallery runs left, down a ramp, to a pillar hanging before
+    the block's thick inner wall, and behind that wall lies the goal cave."""
     lv = Level(34)
     lv.frame()
-    lv.rect(90, 150, 300, 153, FLOOR)              # the upper shelf
-    lv.rect(90, 154, 300, 163, ROCK)
-    lv.rect(205, 150, 228, 163, EMPTY)             # the wide hole under the stream
-    lv.rect(190, 164, 245, 240, DARK)              # the sump under it
-    lv.rect(196, 164, 239, 236, EMPTY)
-    lv.rect(3, 301, 397, 396, DARK)                # bedrock
-    lv.rect(60, 110, 69, 300, ROCK)                # lower basin: left wall
-    lv.rect(60, 300, 349, 300, FLOOR)
-    lv.rect(302, 298, 309, 299, DARK)              # the kerb the cursor stops at
-    lv.rect(310, 200, 349, 300, ROCK)              # the thick right wall
-    lv.rect(350, 200, 396, 396, ROCK)
-    lv.rect(350, 230, 390, 388, EMPTY)             # the goal cave beyond the wall
-    goal_cup(lv, 356, 384, 384)
+    lv.rect(3, 150, 149, 396, ROCK)                # the high block
+    lv.rect(30, 260, 97, 388, EMPTY)               # the goal cave inside it
+    goal_cup(lv, 50, 93, 384)
+    lv.rect(137, 240, 340, 329, EMPTY)             # the gallery
+    lv.rect(135, 240, 146, 325, ROCK)              # the pillar hanging before the wall
+    lv.rect(180, 150, 191, 239, ROCK)              # the trough's outer wall
+    lv.rect(150, 230, 191, 239, ROCK)              # its floor, the gallery's roof
+    lv.rect(137, 331, 396, 396, ROCK)              # under the gallery
+    lv.rect(137, 330, 160, 330, FLOOR)             # its black floor
+    lv.ramp(161, 329, 260, 300, 1, FLOOR)          # the ramp up to the right
+    for i in range(100):                           # the rock under the ramp
+        lv.rect(161 + i, round(329 + (300 - 329) * i / 99) + 1, 161 + i, 330, ROCK)
+    lv.rect(261, 300, 340, 300, FLOOR)
+    lv.rect(261, 301, 340, 330, ROCK)
+    lv.rect(341, 200, 396, 396, ROCK)              # the gallery's right end
     lv.disc(330, 80, 20, ROCK)
-    lv.source = (215, 60)
+    lv.source = (176, 40)
     return lv
 
 
 def bridge_then_t():
-    """A chasm under the stream; beyond it a black floor runs to a basin wall, and the
-    floor is thin only over the goal cave by that wall."""
+    """A hollow rock island floats left of a tall massif; the stream falls past the
+    massif's face into the deep void between them. The island's top is a walled basin
+    whose thin floor roofs the goal cave inside the island."""
     lv = Level(35)
     lv.frame()
-    lv.rect(3, 200, 150, 397, ROCK)                # left rim
-    lv.rect(3, 120, 20, 200, ROCK)
-    lv.rect(151, 385, 219, 397, DARK)              # the chasm's floor
-    lv.rect(220, 200, 397, 397, DARK)              # right rim
-    lv.rect(220, 200, 369, 200, FLOOR)
-    lv.rect(370, 150, 385, 209, ROCK)              # the basin wall
-    lv.rect(300, 210, 365, 388, EMPTY)             # the goal cave under the thin floor
-    goal_cup(lv, 310, 355, 384)
-    lv.disc(300, 90, 18, ROCK)
-    lv.source = (205, 30)
+    lv.rect(3, 385, 396, 396, DARK)                # the void's bottom, no goal
+    lv.rect(306, 200, 396, 384, ROCK)              # the massif by the stream
+    lv.rect(342, 130, 396, 199, ROCK)              # its high back wall
+    lv.rect(100, 215, 239, 345, ROCK)              # the island
+    lv.rect(112, 215, 227, 259, EMPTY)             # its basin
+    lv.rect(112, 260, 227, 269, DARK)              # the thin floor
+    lv.rect(104, 270, 235, 332, EMPTY)             # the goal cave inside the island
+    goal_cup(lv, 118, 221, 330)
+    lv.disc(90, 90, 20, ROCK)
+    lv.disc(200, 140, 12, ROCK)
+    lv.source = (302, 40)
     return lv
 
 
@@ -532,65 +532,67 @@ def dig_then_dam():
 
 
 def bridge_then_tube():
-    """The stream falls into a canyon; its far rim lies lower, a black ledge running right
-    to a thick wall with the goal cave behind it."""
+    """A wide bowl: its left side a long slope, its right side a thick wall with the goal
+    cave behind it. A sinkhole in the bowl's black bottom swallows the stream, and a brow
+    juts from the wall's face, low over the bottom."""
     lv = Level(38)
     lv.frame()
-    lv.rect(3, 240, 150, 397, ROCK)                # the high left rim
-    lv.rect(3, 160, 24, 240, ROCK)
-    lv.rect(151, 385, 219, 397, DARK)              # the canyon floor
-    lv.rect(220, 300, 300, 397, ROCK)              # the low right rim
-    lv.rect(220, 300, 299, 300, FLOOR)
-    lv.rect(220, 288, 231, 299, ROCK)              # a lip at its canyon edge
-    lv.rect(292, 298, 299, 299, DARK)              # the kerb
-    lv.rect(300, 230, 339, 397, ROCK)              # the thick wall
-    lv.rect(340, 230, 396, 396, DARK)
-    lv.rect(340, 260, 390, 390, EMPTY)             # the goal cave
-    goal_cup(lv, 348, 384, 386)
-    lv.disc(90, 90, 22, ROCK)
-    lv.source = (205, 30)
+    lv.poly([(3, 160), (40, 160), (130, 290), (300, 290), (300, 397), (3, 397)], ROCK)
+    lv.rect(130, 290, 299, 290, FLOOR)             # the bowl's black bottom
+    lv.rect(160, 290, 225, 385, EMPTY)             # the sinkhole under the stream
+    lv.rect(160, 386, 225, 396, DARK)              # its floor, no goal
+    lv.rect(300, 180, 336, 397, ROCK)              # the thick wall
+    lv.rect(288, 200, 299, 285, ROCK)              # the brow over the bottom
+    lv.rect(337, 180, 396, 229, ROCK)              # the cave roof
+    lv.rect(337, 230, 392, 392, DARK)
+    lv.rect(337, 230, 388, 388, EMPTY)             # the goal cave
+    goal_cup(lv, 350, 380, 384)
+    lv.disc(90, 80, 20, ROCK)
+    lv.source = (223, 30)
     return lv
 
+
 def foot_then_dig():
-    """A wide hole under the stream in a high ledge; under the ledge a closed sandstone
-    basin, and deep below it the goal cave, off to the left."""
+    """A mesa over a cliff: its black top is walled at the far end and ends at the near
+    end in a lip of ice, where the stream lands. Under the near half a deep cavern, under
+    the far half, behind a thick slab, the goal cave."""
     lv = Level(39)
     lv.frame()
-    lv.rect(120, 110, 320, 113, FLOOR)             # the high ledge
-    lv.rect(120, 114, 320, 122, ROCK)
-    lv.rect(265, 110, 288, 122, EMPTY)             # the wide hole under the stream
-    lv.rect(250, 123, 305, 180, DARK)              # its sump
-    lv.rect(256, 123, 299, 176, EMPTY)
-    lv.rect(60, 90, 75, 260, ROCK)                 # the basin: left wall
-    lv.rect(341, 110, 356, 260, ROCK)              # right wall
-    lv.rect(60, 240, 356, 260, ROCK)               # floor
-    lv.rect(76, 240, 340, 240, FLOOR)
-    lv.rect(3, 261, 396, 396, DARK)
-    lv.rect(40, 300, 150, 390, EMPTY)              # the goal cave, under the left end
-    goal_cup(lv, 55, 135, 386)
-    lv.disc(60, 70, 16, ROCK)
-    lv.source = (275, 50)
+    lv.rect(100, 200, 345, 396, ROCK)              # the mesa
+    lv.rect(125, 200, 330, 200, FLOOR)             # its black top
+    lv.rect(100, 200, 124, 215, ICE)               # the ice lip at the cliff
+    lv.rect(331, 150, 345, 199, ROCK)              # the wall at the far end
+    lv.rect(112, 216, 215, 385, EMPTY)             # the cavern under the near half
+    lv.rect(112, 386, 215, 396, DARK)
+    lv.rect(240, 230, 322, 340, EMPTY)             # the goal cave under the far half
+    goal_cup(lv, 250, 312, 336)
+    lv.rect(3, 386, 99, 396, DARK)                 # the foot of the cliff
+    lv.rect(346, 260, 396, 396, ROCK)
+    lv.disc(60, 90, 18, ROCK)
+    lv.disc(300, 70, 14, ROCK)
+    lv.source = (122, 40)
     return lv
 
 
 def foot_then_t():
-    """A short high shelf with a wide hole under the stream at its right; below, a long
-    black floor runs right to a wall, and it is thin only over the goal cave."""
+    """A short black canal: the stream lands near its left end, where a low sill parts it
+    from a walled basin on the left, and the water runs off its right end into a pit. The
+    basin's thin floor roofs the goal cave."""
     lv = Level(40)
     lv.frame()
-    lv.rect(150, 120, 330, 123, FLOOR)             # the high shelf
-    lv.rect(150, 124, 330, 133, ROCK)
-    lv.rect(285, 120, 308, 133, EMPTY)             # the wide hole under the stream
-    lv.rect(270, 134, 325, 200, DARK)              # its sump
-    lv.rect(276, 134, 319, 196, EMPTY)
-    lv.rect(40, 100, 59, 309, ROCK)                # the lower floor's left wall
-    lv.rect(60, 300, 369, 300, FLOOR)              # the lower floor
-    lv.rect(60, 301, 397, 397, DARK)
-    lv.rect(370, 240, 385, 309, ROCK)              # the wall at its right end
-    lv.rect(300, 310, 365, 388, EMPTY)             # the goal cave under the thin floor
-    goal_cup(lv, 310, 355, 384)
-    lv.disc(110, 70, 18, ROCK)
-    lv.source = (295, 40)
+    lv.rect(3, 250, 396, 396, ROCK)                # the ground
+    lv.rect(100, 250, 159, 250, FLOOR)             # the canal
+    lv.rect(160, 250, 219, 385, EMPTY)             # the pit at its right end
+    lv.rect(160, 386, 219, 396, DARK)
+    lv.rect(88, 240, 99, 249, ROCK)                # the low sill
+    lv.rect(18, 190, 29, 249, ROCK)                # the basin's left wall
+    lv.rect(30, 200, 87, 261, EMPTY)               # the basin
+    lv.rect(30, 262, 87, 269, DARK)                # its thin floor
+    lv.rect(22, 270, 95, 388, EMPTY)               # the goal cave
+    goal_cup(lv, 34, 90, 384)
+    lv.disc(300, 120, 22, ROCK)
+    lv.disc(200, 70, 12, ROCK)
+    lv.source = (112, 40)
     return lv
 
 
@@ -624,7 +626,6 @@ def pit_climb():
     lv.rect(316, 300, 396, 397, DARK)
     lv.disc(80, 110, 22, ROCK)
     lv.disc(360, 200, 16, ROCK)
-    hidden_goal(lv)
     lv.source = (200, 40)
     return lv
 
@@ -647,20 +648,21 @@ def chute_over_pit():
 
 
 def bowl_then_t():
-    """A black shelf walled at both ends with a wide hole under the stream; the floor is
-    thin only over the cave by the left wall."""
+    """A low tunnel through a massif, fed by a shaft at its left end: a sink in its black
+    floor just past the shaft, and at its far end the floor is thin over the goal cave."""
     lv = Level(44)
     lv.frame()
-    lv.rect(60, 220, 330, 223, FLOOR)              # the shelf
-    lv.rect(45, 160, 59, 396, ROCK)                # the left wall
-    lv.rect(60, 224, 345, 396, ROCK)               # the massif under the shelf
-    lv.rect(238, 220, 261, 392, EMPTY)             # the crevice under the stream
-    lv.rect(331, 160, 345, 219, ROCK)              # the right wall
-    lv.rect(62, 230, 130, 388, EMPTY)              # the goal cave under the thin floor
-    goal_cup(lv, 72, 120, 384)
-    lv.disc(330, 90, 18, ROCK)
-    lv.disc(130, 110, 16, ROCK)
-    lv.source = (250, 60)
+    lv.rect(3, 120, 396, 396, ROCK)                # the massif
+    lv.rect(60, 120, 79, 204, EMPTY)               # the shaft
+    lv.rect(40, 205, 344, 224, EMPTY)              # the tunnel
+    lv.rect(40, 225, 344, 225, FLOOR)              # its black floor
+    lv.rect(100, 225, 119, 300, EMPTY)             # the sink
+    lv.rect(80, 301, 140, 360, EMPTY)              # the sump under it
+    lv.rect(270, 236, 340, 330, EMPTY)             # the goal cave under the thin floor
+    goal_cup(lv, 280, 330, 326)
+    lv.disc(200, 60, 20, ROCK)
+    lv.disc(330, 80, 14, ROCK)
+    lv.source = (70, 40)
     return lv
 
 
@@ -683,13 +685,15 @@ def two_holes():
 
 
 def ball_dam():
-    """A black shelf: its left end falls into a pit, its right end has a drain slot at
+    """A black shelf: its left end falls into a pit, its right end has a funnel drain at
     the foot of a low lip, and beyond the lip lies the goal."""
     lv = Level(46)
     lv.frame()
     lv.rect(100, 220, 300, 223, FLOOR)             # the shelf
     lv.rect(100, 224, 312, 300, ROCK)
-    lv.rect(296, 220, 299, 300, EMPTY)             # the drain slot at its right end
+    lv.rect(288, 220, 299, 231, EMPTY)             # the funnel at its right end
+    lv.poly([(287.5, 220), (296, 232.5), (287.5, 232.5)], ROCK)
+    lv.rect(296, 232, 299, 239, EMPTY)             # its drain, narrower than the cursor
     lv.rect(200, 240, 299, 296, EMPTY)             # the sump it drains into
     lv.rect(301, 208, 312, 223, ROCK)              # the low lip
     lv.rect(3, 301, 396, 396, DARK)
@@ -721,24 +725,28 @@ def ball_then_t():
 
 
 def foot_hop_slot():
-    """A black shelf walled on the left, with a wide hole under the stream; at its right
-    end a drain slot at the foot of a low lip, and the goal beyond the lip."""
+    """A high black terrace on the left and a long black ramp down to the goal cup at the
+    lower right. The stream falls into a wide sink in the terrace; halfway down the ramp
+    a narrow funnel sink opens at the foot of a lip."""
     lv = Level(48)
     lv.frame()
-    lv.rect(45, 150, 59, 300, ROCK)                # the left wall
-    lv.rect(60, 220, 300, 223, FLOOR)              # the shelf
-    lv.rect(60, 224, 312, 300, ROCK)
-    lv.rect(140, 220, 163, 296, EMPTY)             # the wide hole under the stream
-    lv.rect(296, 220, 299, 300, EMPTY)             # the drain slot at the right end
-    lv.rect(210, 240, 299, 296, EMPTY)             # the sump it drains into
-    lv.rect(301, 208, 312, 223, ROCK)              # the low lip
-    lv.rect(3, 301, 396, 396, DARK)
-    lv.rect(313, 220, 325, 223, FLOOR)             # beyond the lip, on to the goal
-    lv.rect(313, 224, 325, 230, ROCK)
-    lv.rect(316, 260, 396, 300, ROCK)
-    goal_cup(lv, 320, 390, 259)
-    lv.disc(260, 90, 18, ROCK)
-    lv.source = (150, 50)
+    lv.rect(3, 150, 110, 396, ROCK)                # the terrace
+    lv.rect(3, 150, 110, 150, FLOOR)
+    for i in range(221):                           # the ramp, one row down every three columns
+        x = 110 + i
+        lv.rect(x, 150 + i // 3, x, 396, ROCK)
+        lv.put(x, 150 + i // 3, FLOOR)
+    lv.rect(50, 150, 89, 385, EMPTY)               # the wide sink under the stream
+    lv.rect(50, 386, 89, 396, DARK)
+    lv.rect(200, 180, 211, 192, EMPTY)             # the narrow funnel sink
+    lv.poly([(199.5, 180), (208, 192.5), (199.5, 192.5)], ROCK)
+    lv.rect(208, 193, 211, 300, EMPTY)             # its drain
+    lv.rect(190, 301, 240, 360, EMPTY)             # the sump it drains into
+    lv.rect(212, 168, 223, 184, ROCK)              # the lip beside the funnel
+    lv.rect(331, 263, 396, 396, ROCK)
+    goal_cup(lv, 340, 388, 262)
+    lv.disc(300, 90, 20, ROCK)
+    lv.source = (88, 40)
     return lv
 
 
@@ -750,7 +758,6 @@ def collector_pit():
     lv.rect(380, 120, 397, 397, ROCK)
     lv.rect(280, 380, 380, 397, DARK)
     lv.rect(3, 120, 60, 199, ROCK)
-    hidden_goal(lv)
     lv.source = (300, 30)
     return lv
 
@@ -805,14 +812,14 @@ def shaft_and_dam():
 
 
 def side_tube():
-    """A pool behind a thick wall: stand at the kerb and stamp the horizontal tube through it."""
+    """A pool behind a thick wall: stand at the tooth and stamp the horizontal tube through it."""
     lv = Level(16)
     lv.frame()
     lv.rect(3, 251, 396, 396, DARK)                # bedrock
     lv.rect(150, 110, 165, 250, ROCK)              # left wall
     lv.rect(150, 210, 299, 250, ROCK)              # basin floor
     lv.rect(260, 110, 299, 250, ROCK)              # the thick right wall
-    lv.rect(252, 208, 259, 209, DARK)              # the kerb the cursor stops at
+    lv.rect(248, 190, 259, 205, ROCK)              # the tooth the cursor stops at, water passes under it
     lv.rect(300, 110, 396, 396, ROCK)
     lv.rect(300, 140, 388, 388, EMPTY)             # the goal cave beyond the wall
     goal_cup(lv, 304, 382, 384)
@@ -865,7 +872,7 @@ def master():
     lv.frame()
     lv.rect(60, 80, 75, 175, ROCK)                 # left wall of the pool
     lv.rect(60, 160, 259, 175, ROCK)               # its floor
-    lv.rect(212, 158, 219, 159, DARK)              # the kerb
+    lv.rect(208, 140, 219, 155, ROCK)              # the tooth the cursor stops at, water passes under it
     lv.rect(220, 80, 259, 175, ROCK)               # the thick wall
     lv.rect(235, 260, 370, 263, FLOOR)             # the shelf below the far side
     lv.rect(180, 264, 396, 396, DARK)
@@ -923,31 +930,31 @@ LEVELS = [
     ("03-hop", hop, "earth"),
     ("04-collector-pit", collector_pit, "earth"),
     ("05-cave-shaft", cave_shaft, "earth"),
-    ("06-side-tube", side_tube, "stone"),
-    ("07-ball-dam", ball_dam, "stone"),
-    ("08-t-junction", t_junction, "stone"),
+    ("06-ball-dam", ball_dam, "stone"),
+    ("07-t-junction", t_junction, "stone"),
+    ("08-side-tube", side_tube, "stone"),
     ("09-foot-gap", foot_gap, "stone"),
     ("10-bridge", bridge, "stone"),
     ("11-chute-post", chute_post, "stone"),
     ("12-right-cave-dig", right_cave_dig, "stone"),
-    ("13-chute-over-pit", chute_over_pit, "basalt"),
-    ("14-bowl-left", bowl_left, "basalt"),
-    ("15-foot-hop-slot", foot_hop_slot, "basalt"),
+    ("13-foot-hop-slot", foot_hop_slot, "basalt"),
+    ("14-chute-over-pit", chute_over_pit, "basalt"),
+    ("15-bowl-left", bowl_left, "basalt"),
     ("16-sluice", sluice, "basalt"),
     ("17-pit-climb", pit_climb, "basalt"),
     ("18-ball-then-t", ball_then_t, "basalt"),
-    ("19-master", master, "basalt"),
-    ("20-dig-then-dam", dig_then_dam, "basalt"),
-    ("21-shaft-and-dam", shaft_and_dam, "sandstone"),
-    ("22-bowl-then-t", bowl_then_t, "sandstone"),
-    ("23-serpentine", serpentine, "sandstone"),
-    ("24-bridge-then-tube", bridge_then_tube, "sandstone"),
-    ("25-crack-and-wall", crack_and_wall, "sandstone"),
-    ("26-foot-then-tube", foot_then_tube, "sandstone"),
-    ("27-bridge-then-t", bridge_then_t, "sandstone"),
-    ("28-two-holes", two_holes, "sandstone"),
-    ("29-foot-then-t", foot_then_t, "sandstone"),
-    ("30-foot-then-dig", foot_then_dig, "sandstone"),
+    ("19-dig-then-dam", dig_then_dam, "basalt"),
+    ("20-master", master, "basalt"),
+    ("21-foot-then-t", foot_then_t, "sandstone"),
+    ("22-bridge-then-tube", bridge_then_tube, "sandstone"),
+    ("23-shaft-and-dam", shaft_and_dam, "sandstone"),
+    ("24-bridge-then-t", bridge_then_t, "sandstone"),
+    ("25-bowl-then-t", bowl_then_t, "sandstone"),
+    ("26-serpentine", serpentine, "sandstone"),
+    ("27-crack-and-wall", crack_and_wall, "sandstone"),
+    ("28-foot-then-dig", foot_then_dig, "sandstone"),
+    ("29-two-holes", two_holes, "sandstone"),
+    ("30-foot-then-tube", foot_then_tube, "sandstone"),
 ]
 
 

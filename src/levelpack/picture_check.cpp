@@ -25,7 +25,8 @@ PictureFacts ExaminePicture(const Bitmap32& picture) {
   return facts;
 }
 
-void CheckPicture(const Bitmap32& picture, const std::string& who, std::vector<std::string>& problems) {
+void CheckPicture(const Bitmap32& picture, bool collectorOffered, const std::string& who,
+                  std::vector<std::string>& problems) {
   if (picture.Width != LevelPictureSide || picture.Height != LevelPictureSide) {
     problems.push_back(who + " is " + std::to_string(picture.Width) + " x " + std::to_string(picture.Height) +
                        " pixels; level pictures are 400 x 400");
@@ -38,5 +39,7 @@ void CheckPicture(const Bitmap32& picture, const std::string& who, std::vector<s
                        std::to_string(facts.MarkerY[0]) + " and x " + std::to_string(facts.MarkerX[1]) + ", y " +
                        std::to_string(facts.MarkerY[1]) + "); the game uses the first and leaves the others as terrain");
   }
-  if (facts.GoalPixels == 0) problems.push_back(who + " has no goal pixel (pure green, RGB 0, 255, 0)");
+  if (facts.GoalPixels == 0 && !collectorOffered) {
+    problems.push_back(who + " has no goal pixel (pure green, RGB 0, 255, 0) and no collector in its inventory");
+  }
 }

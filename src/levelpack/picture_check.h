@@ -1,5 +1,5 @@
 // What a level picture must hold for the game to play it: 400 x 400 pixels, exactly
-// one source marker, at least one goal pixel.
+// one source marker, at least one goal pixel unless the level's collector brings one.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,10 @@
 #include "platform/bitmap32.h"
 
 inline constexpr int32_t LevelPictureSide = 400;
+
+// The collector stamp holds goal pixels of its own: a level that offers it needs none
+// in the picture.
+inline constexpr int32_t CollectorStamp = 7;
 
 struct PictureFacts {
   int32_t Markers = 0;      // 0, 1, or 2 meaning "two or more"
@@ -21,5 +25,7 @@ struct PictureFacts {
 // goal test.
 PictureFacts ExaminePicture(const Bitmap32& picture);
 
-// Problems of one picture in plain words, each starting with `who`.
-void CheckPicture(const Bitmap32& picture, const std::string& who, std::vector<std::string>& problems);
+// Problems of one picture in plain words, each starting with `who`. `collectorOffered`:
+// the level's inventory holds the collector stamp.
+void CheckPicture(const Bitmap32& picture, bool collectorOffered, const std::string& who,
+                  std::vector<std::string>& problems);

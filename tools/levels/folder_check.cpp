@@ -106,7 +106,10 @@ void CheckPictures(const std::string& folder, std::vector<std::string>& problems
       problems.push_back(who + ": " + error);
       continue;
     }
-    CheckPicture(picture, who, problems);
+    const TLevelEntry& e = LevelCatalogue[size_t(k)];
+    bool collectorOffered = false;
+    for (int32_t t = 1; t <= e.ToolCount; ++t) collectorOffered = collectorOffered || e.ToolList[size_t(t)] == CollectorStamp;
+    CheckPicture(picture, collectorOffered, who, problems);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "folder_check.h"
 #include "level_fixture.h"
 #include "panel_text.h"
+#include "picture_check.h"
 
 namespace {
 
@@ -16,6 +17,18 @@ struct Fixture {
 TEST_F(LevelToolTest, AGoodFolderHasNoProblems) {
   const std::string folder = WriteFolder("good", OneGoodLevel(), {GoodPicture()});
   EXPECT_EQ(CheckGameFolder(folder), std::vector<std::string>{});
+}
+
+TEST_F(LevelToolTest, ACollectorInTheInventoryStandsInForTheGoalPixel) {
+  Bitmap32 noGoal = GoodPicture();
+  for (int32_t x = 150; x < 250; ++x) noGoal.At(x, 389) = Opaque(EmptyColour);
+  LevelSource source = OneGoodLevel();
+  source.Levels[0].Tools = {5, CollectorStamp};
+  EXPECT_EQ(CheckGameFolder(WriteFolder("with-collector", source, {noGoal})), std::vector<std::string>{});
+  source.Levels[0].Tools = {5, 8};
+  EXPECT_EQ(CheckGameFolder(WriteFolder("without-collector", source, {noGoal})),
+            std::vector<std::string>{"level 1 (level01.bmp) has no goal pixel (pure green, RGB 0, 255, 0) and no "
+                                     "collector in its inventory"});
 }
 
 TEST_F(LevelToolTest, CheckFindsEachKindOfProblem) {
@@ -48,7 +61,7 @@ TEST_F(LevelToolTest, CheckFindsEachKindOfProblem) {
       {"two source markers", [](Fixture& f) { f.Pictures[0].At(300, 10) = Opaque(SourceMarkerColour); },
        "level 1 (level01.bmp) has more than one source marker (at x 200, y 30 and x 300, y 10)"},
       {"no goal pixel", [](Fixture& f) { for (int32_t x = 150; x < 250; ++x) f.Pictures[0].At(x, 389) = Opaque(EmptyColour); },
-       "level 1 (level01.bmp) has no goal pixel (pure green, RGB 0, 255, 0)"},
+       "level 1 (level01.bmp) has no goal pixel (pure green, RGB 0, 255, 0) and no collector in its inventory"},
       {"stamp past the list", [](Fixture& f) { f.Source.Levels[0].Tools = {12}; },
        "level 1: tool 1: stamp 12 does not exist (stamps are 0 to 11)"},
       {"tool that does nothing", [](Fixture& f) { f.Source.Levels[0].Tools = {0, -2}; },
