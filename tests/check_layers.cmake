@@ -14,7 +14,7 @@ set(allowed_levels world presentation/artwork_lists.h presentation/overlay_layer
 set(allowed_world presentation/artwork_lists.h presentation/overlay_layers.h sound/sound.h)
 set(allowed_sound "")
 set(allowed_settings "")
-set(allowed_settings_gtk settings)
+set(allowed_settings_gtk platform/sdl settings)
 set(allowed_presentation world app/core/window_hooks.h)
 set(allowed_app_core levels world presentation settings sound)
 set(allowed_input levels world presentation app/core)
