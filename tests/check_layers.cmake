@@ -7,14 +7,13 @@ cmake_minimum_required(VERSION 3.25)
 set(state_headers app/uvamo.h app/short_string.h)
 
 # What each folder may include besides itself, the state and the platform layer.
-# Entries are folders, or single headers: a known upward include, held to that file
-# (the simulation still calls the overlay layers, artwork and sound directly).
+# Entries are folders, or single headers: a known upward include, held to that file.
 set(allowed_platform_sdl "")
-set(allowed_levels world presentation/artwork_lists.h presentation/overlay_layers.h)
-set(allowed_world presentation/artwork_lists.h presentation/overlay_layers.h sound/sound.h)
+set(allowed_levels world)
+set(allowed_world "")
 set(allowed_sound "")
 set(allowed_settings "")
-set(allowed_settings_gtk settings)
+set(allowed_settings_gtk platform/sdl settings)
 set(allowed_presentation world app/core/window_hooks.h)
 set(allowed_app_core levels world presentation settings sound)
 set(allowed_input levels world presentation app/core)

@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <sstream>
 
 #include "levels/level_catalogue.h"
@@ -26,23 +25,8 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
   return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
-namespace {
-bool ReadCapped(const std::string& path, uint64_t maxBytes, std::string& bytes, std::string& error) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    error = "cannot read '" + NameForMessage(path) + "': it is a folder";
-    return false;
-  }
-  if (!ReadRegularFile(path, maxBytes, bytes, error)) {
-    error = "cannot read '" + NameForMessage(path) + "': " + error;
-    return false;
-  }
-  return true;
-}
-}  // namespace
-
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
-  return ReadCapped(path, MaxTextFileSize, bytes, error);
+  return ReadNamedFile(path, MaxTextFileSize, "'" + NameForMessage(path) + "'", bytes, error);
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& error, bool throughLinks) {
@@ -100,8 +84,8 @@ bool EndsWithNoCase(const std::string& text, const std::string& suffix) {
 bool LoadAuthorPicture(const std::string& path, Bitmap32& picture, std::string& error) {
   if (EndsWithNoCase(path, ".png")) {
     std::string bytes;
-    if (!ReadCapped(path, MaxLevelPictureFileSize, bytes, error)) return false;
     const std::string name = NameForMessage(path);
+    if (!ReadNamedFile(path, MaxLevelPictureFileSize, "'" + name + "'", bytes, error)) return false;
     if (bytes.empty()) {
       error = "the picture '" + name + "' is empty";
       return false;

@@ -13,8 +13,9 @@
 std::string FolderOf(const std::string& path);
 std::string JoinPath(const std::string& folder, const std::string& name);
 
-// Reads through the game's regular-file reader: folders, pipes and devices are
-// refused, and so is a file over MaxTextFileSize (the game's own cap for its text files).
+// Reads through the game's regular-file reader (ReadNamedFile): folders, pipes and
+// devices are refused, and so is a file over MaxTextFileSize (the game's own cap for its
+// text files); the error names the file as "cannot read 'NAME': ...".
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error);
 // Writes a regular file, never through a link (the tool makes none) unless
 // `throughLinks` (--force); a pipe, device or folder in its place is refused.

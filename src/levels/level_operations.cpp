@@ -8,9 +8,8 @@
 #include "platform/in_out_error.h"
 #include "platform/platform_hooks.h"
 #include "platform/tick_counter.h"
-#include "presentation/artwork_lists.h"
-#include "presentation/overlay_layers.h"
 #include "world/field.h"
+#include "world/world_events.h"
 
 namespace {
 // 0 when no entry has that code; the first match wins.
@@ -72,21 +71,12 @@ bool LoadLevelPicture(int32_t index) {
   Field.Pixels = std::move(picture.Pixels);
   return true;
 }
-
-void RestorePanelBackground() {
-  PanelBitmap = ListImage(BitmapList, PanelBackgroundImage);
-  PanelBitmap.StretchFilter = Form1.PanelFilter ? sfLinear : sfNearest;
-}
-
-void HideLayers(int count) {
-  for (int n = 0; n < count; ++n) Layers[n].Visible = false;
-}
 }  // namespace
 
 void StartLevel(std::string_view code) {
   Playing = false;
   CodeEntry = false;
-  CodeLayer.Visible = false;
+  ReportWorldEvent(WorldEvent::CodeEntryEnded);
   FlowOn = false;
   PlayState.Collected = 0;
 
@@ -117,10 +107,7 @@ void StartLevel(std::string_view code) {
   ToolCursor.VY = 0.0L;
   PlayState.ParticleCount = 0;
   RepaintMainWindow();
-  RestorePanelBackground();
-  for (bool& shown : PanelTextShown) shown = false;
-  DrawLayer(CardLayerIndex);
-  DrawLayer(MarkerLayerIndex);
+  ReportWorldEvent(WorldEvent::LevelShown);
   Playing = true;
   PlayState.StartTick = GetTickCount();
 }
@@ -139,14 +126,14 @@ void FindSource() {
 }
 
 void RestartLevel() {
-  HideLayers(4);
+  ReportWorldEvent(WorldEvent::LevelRestarted);
   StartLevel("");
 }
 
 void LeaveLevel() {
   Playing = false;
   SelectedTool = 0;
-  HideLayers(3);
+  ReportWorldEvent(WorldEvent::LevelLeft);
   CurrentLevel.Text1.clear();
 }
 
@@ -154,12 +141,12 @@ void ContinueAfterWin() {
   if (!Playing || PlayState.Collected < CurrentLevel.Goal) return;
   if (int64_t(CurrentLevel.LevelIndex) + 1 <= CurrentLevel.LevelCount) {
     CurrentLevel.LevelIndex += 1;
-    HideLayers(4);
+    ReportWorldEvent(WorldEvent::LevelFinished);
     StartLevel("");
     return;
   }
   Playing = false;
-  HideLayers(4);
+  ReportWorldEvent(WorldEvent::LevelFinished);
   CurrentLevel.Code.Clear();
   CurrentLevel.Text1.clear();
   CurrentLevel.Text2.clear();

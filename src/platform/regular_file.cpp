@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <new>
 
 FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
@@ -49,7 +50,8 @@ FileDescriptor OpenRegularFile(const std::string& path, uint64_t maxBytes) {
   return file;
 }
 
-std::string ReadRegularFile(const std::string& path, uint64_t maxBytes) {
+namespace {
+std::string ReadWhole(const std::string& path, uint64_t maxBytes) {
   const FileDescriptor file = OpenRegularFile(path, maxBytes);
   std::string contents;
   // Room for the whole file at once: growing by doubling would briefly hold twice it.
@@ -70,9 +72,11 @@ std::string ReadRegularFile(const std::string& path, uint64_t maxBytes) {
   return contents;
 }
 
+}  // namespace
+
 bool ReadRegularFile(const std::string& path, uint64_t maxBytes, std::string& contents, std::string& error) {
   try {
-    contents = ReadRegularFile(path, maxBytes);
+    contents = ReadWhole(path, maxBytes);
     return true;
   } catch (const InOutError& e) {
     error = e.what();
@@ -83,4 +87,21 @@ bool ReadRegularFile(const std::string& path, uint64_t maxBytes, std::string& co
     contents.clear();
     return false;
   }
+}
+
+bool ReadNamedFile(const std::string& path, uint64_t maxBytes, const std::string& shownAs, std::string& contents,
+                   std::string& error) {
+  // The player's wording of a folder ("File access denied") would send an author
+  // looking for permissions.
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = "cannot read " + shownAs + ": it is a folder";
+    contents.clear();
+    return false;
+  }
+  if (!ReadRegularFile(path, maxBytes, contents, error)) {
+    error = "cannot read " + shownAs + ": " + error;
+    return false;
+  }
+  return true;
 }

@@ -34,10 +34,13 @@ class FileDescriptor {
 // without blocking (a pipe would wait for a writer) and handed back blocking.
 FileDescriptor OpenRegularFile(const std::string& path, uint64_t maxBytes);
 
-// The whole content of a regular file of at most maxBytes bytes; throws InOutError as
-// OpenRegularFile does, and for a failed read.
-std::string ReadRegularFile(const std::string& path, uint64_t maxBytes);
-
-// The same without exceptions, for loaders that report errors as text (pictures,
-// sounds): false with error set to the player-facing text.
+// The whole content of a regular file of at most maxBytes bytes: true, or false with
+// the contents cleared and error set to the player-facing text of OpenRegularFile, of
+// a failed read, or of too little memory. The game's one whole-file reader.
 bool ReadRegularFile(const std::string& path, uint64_t maxBytes, std::string& contents, std::string& error);
+
+// The same for a file someone named to a tool (a recording, a level source, a pack's
+// catalogue), the failure worded for them around `shownAs`, the file as the message
+// names it: "cannot read SHOWN: it is a folder" or "cannot read SHOWN: REASON".
+bool ReadNamedFile(const std::string& path, uint64_t maxBytes, const std::string& shownAs, std::string& contents,
+                   std::string& error);

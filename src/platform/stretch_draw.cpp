@@ -3,34 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/stretch_sample.h"
+
 namespace {
 
-// Source sample positions for one axis, precomputed once per draw.
-struct AxisSample {
-  int32_t Near;      // nearest source index
-  int32_t Lo, Hi;    // bilinear neighbours
-  uint32_t Frac;     // weight of Hi in 1/256
-};
-
-AxisSample SampleAt(int64_t d, int64_t dstLen, int64_t srcLen) {
-  AxisSample s{};
-  // Centre of destination pixel d mapped into source space: (d + 0.5) * src / dst.
-  const int64_t twiceDst = 2 * dstLen;
-  s.Near = int32_t(std::min<int64_t>(((2 * d + 1) * srcLen) / twiceDst, srcLen - 1));
-  // The same centre minus half a source pixel, in 1/256 units, for bilinear weights.
-  int64_t u = ((2 * d + 1) * srcLen * 256) / twiceDst - 128;
-  if (u < 0) u = 0;
-  s.Lo = int32_t(u >> 8);
-  s.Frac = uint32_t(u & 255);
-  if (s.Lo >= srcLen - 1) {
-    s.Lo = int32_t(srcLen - 1);
-    s.Frac = 0;
-  }
-  s.Hi = std::min<int32_t>(s.Lo + 1, int32_t(srcLen - 1));
-  return s;
-}
-
-uint32_t Bilinear(const Bitmap32& src, const AxisSample& sx, const AxisSample& sy) {
+uint32_t Bilinear(const Bitmap32& src, const StretchSample& sx, const StretchSample& sy) {
   const uint32_t p[4] = {src.At(sx.Lo, sy.Lo), src.At(sx.Hi, sy.Lo), src.At(sx.Lo, sy.Hi),
                          src.At(sx.Hi, sy.Hi)};
   const uint64_t w[4] = {uint64_t(256 - sx.Frac) * (256 - sy.Frac), uint64_t(sx.Frac) * (256 - sy.Frac),
@@ -59,15 +36,15 @@ void StretchDraw(Bitmap32& dst, TRect dstRect, const Bitmap32& src) {
   const int64_t y0 = std::max<int64_t>(dstRect.Top, 0), y1 = std::min<int64_t>(dstRect.Bottom, dst.Height);
   if (x0 >= x1 || y0 >= y1) return;
 
-  std::vector<AxisSample> cols(size_t(x1 - x0));
-  for (int64_t x = x0; x < x1; ++x) cols[size_t(x - x0)] = SampleAt(x - dstRect.Left, dw, src.Width);
+  std::vector<StretchSample> cols(size_t(x1 - x0));
+  for (int64_t x = x0; x < x1; ++x) cols[size_t(x - x0)] = StretchSampleAt(x - dstRect.Left, dw, src.Width);
   const bool linear = src.StretchFilter == sfLinear;
   const uint32_t master = src.MasterAlpha;
   for (int64_t y = y0; y < y1; ++y) {
-    const AxisSample sy = SampleAt(y - dstRect.Top, dh, src.Height);
+    const StretchSample sy = StretchSampleAt(y - dstRect.Top, dh, src.Height);
     uint32_t* d = &dst.Pixels[size_t(y) * size_t(dst.Width)];
     for (int64_t x = x0; x < x1; ++x) {
-      const AxisSample& sx = cols[size_t(x - x0)];
+      const StretchSample& sx = cols[size_t(x - x0)];
       const uint32_t p = linear ? Bilinear(src, sx, sy) : src.At(sx.Near, sy.Near);
       if (src.DrawMode == dmOpaque) {
         d[x] = p;

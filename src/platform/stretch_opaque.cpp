@@ -3,34 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/stretch_sample.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 namespace {
-struct Tap {
-  int32_t Near;
-  int32_t Lo, Hi;
-  uint32_t Frac;  // weight of Hi in 1/256
-};
-
-// The centre of destination pixel d mapped into the source, as StretchDraw does.
-Tap TapAt(int64_t d, int64_t dstLen, int64_t srcLen) {
-  Tap t{};
-  const int64_t twiceDst = 2 * dstLen;
-  t.Near = int32_t(std::min<int64_t>(((2 * d + 1) * srcLen) / twiceDst, srcLen - 1));
-  int64_t u = ((2 * d + 1) * srcLen * 256) / twiceDst - 128;
-  if (u < 0) u = 0;
-  t.Lo = int32_t(u >> 8);
-  t.Frac = uint32_t(u & 255);
-  if (t.Lo >= srcLen - 1) {
-    t.Lo = int32_t(srcLen - 1);
-    t.Frac = 0;
-  }
-  t.Hi = std::min<int32_t>(t.Lo + 1, int32_t(srcLen - 1));
-  return t;
-}
-
 // Linear filtering works on the four channels of a pixel as 16-bit lanes in memory
 // order (blue, green, red, alpha): a source row is interpolated across once into such
 // lanes, then each destination row mixes two of those rows. A lane never exceeds
@@ -38,9 +17,9 @@ Tap TapAt(int64_t d, int64_t dstLen, int64_t srcLen) {
 // same words as the plain loops.
 inline uint16_t Mix(uint32_t a, uint32_t b, uint32_t f) { return uint16_t((a * (256 - f) + b * f + 128) >> 8); }
 
-void AcrossPlain(const uint32_t* row, const Tap* cols, int32_t from, int32_t to, uint16_t* out) {
+void AcrossPlain(const uint32_t* row, const StretchSample* cols, int32_t from, int32_t to, uint16_t* out) {
   for (int32_t x = from; x < to; ++x) {
-    const Tap& t = cols[x];
+    const StretchSample& t = cols[x];
     const uint32_t lo = row[t.Lo], hi = row[t.Hi];
     for (int c = 0; c < 4; ++c) out[4 * x + c] = Mix((lo >> (8 * c)) & 255u, (hi >> (8 * c)) & 255u, t.Frac);
   }
@@ -56,12 +35,12 @@ void DownPlain(const uint16_t* up, const uint16_t* low, uint32_t f, int32_t from
 
 #if defined(__SSE2__)
 // Two destination pixels at a time.
-void Across(const uint32_t* row, const Tap* cols, int32_t width, uint16_t* out) {
+void Across(const uint32_t* row, const StretchSample* cols, int32_t width, uint16_t* out) {
   const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), full = _mm_set1_epi16(256);
   int32_t x = 0;
   for (; x + 2 <= width; x += 2) {
-    const Tap& t0 = cols[x];
-    const Tap& t1 = cols[x + 1];
+    const StretchSample& t0 = cols[x];
+    const StretchSample& t1 = cols[x + 1];
     const __m128i lo = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(row[t1.Lo]), int(row[t0.Lo])), zero);
     const __m128i hi = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(row[t1.Hi]), int(row[t0.Hi])), zero);
     const short f0 = short(t0.Frac), f1 = short(t1.Frac);
@@ -89,7 +68,7 @@ void Down(const uint16_t* up, const uint16_t* low, uint32_t frac, int32_t width,
   DownPlain(up, low, frac, x, width, out);
 }
 #else
-void Across(const uint32_t* row, const Tap* cols, int32_t width, uint16_t* out) { AcrossPlain(row, cols, 0, width, out); }
+void Across(const uint32_t* row, const StretchSample* cols, int32_t width, uint16_t* out) { AcrossPlain(row, cols, 0, width, out); }
 void Down(const uint16_t* up, const uint16_t* low, uint32_t frac, int32_t width, uint32_t* out) {
   DownPlain(up, low, frac, 0, width, out);
 }
@@ -104,7 +83,7 @@ TRowSpan RowsReading(int32_t firstSourceRow, int32_t lastSourceRow, int32_t srcH
   TRowSpan span{dstHeight, 0};
   if (srcHeight <= 0) return TRowSpan{};
   for (int32_t y = 0; y < dstHeight; ++y) {
-    const Tap t = TapAt(y, dstHeight, srcHeight);
+    const StretchSample t = StretchSampleAt(y, dstHeight, srcHeight);
     const bool reads = (t.Near >= firstSourceRow && t.Near <= lastSourceRow) ||
                        (t.Lo >= firstSourceRow && t.Lo <= lastSourceRow) ||
                        (t.Hi >= firstSourceRow && t.Hi <= lastSourceRow);
@@ -125,12 +104,12 @@ void StretchOpaqueRows(const Bitmap32& src, uint32_t* dst, int32_t dstWidth, int
       std::fill_n(dst + size_t(y - firstRow) * size_t(dstPitch), dstWidth, 0xFF000000u);
     return;
   }
-  std::vector<Tap> cols(static_cast<size_t>(dstWidth));
-  for (int32_t x = 0; x < dstWidth; ++x) cols[size_t(x)] = TapAt(x, dstWidth, src.Width);
+  std::vector<StretchSample> cols(static_cast<size_t>(dstWidth));
+  for (int32_t x = 0; x < dstWidth; ++x) cols[size_t(x)] = StretchSampleAt(x, dstWidth, src.Width);
   if (src.StretchFilter != sfLinear) {
     int32_t lastRow = -1;
     for (int32_t y = firstRow; y < endRow; ++y) {
-      const int32_t sy = TapAt(y, dstHeight, src.Height).Near;
+      const int32_t sy = StretchSampleAt(y, dstHeight, src.Height).Near;
       uint32_t* out = dst + size_t(y - firstRow) * size_t(dstPitch);
       if (sy == lastRow) {  // an enlarged row repeats the one above it
         std::copy_n(out - dstPitch, dstWidth, out);
@@ -149,7 +128,7 @@ void StretchOpaqueRows(const Bitmap32& src, uint32_t* dst, int32_t dstWidth, int
     Across(&src.Pixels[size_t(sy) * size_t(src.Width)], cols.data(), dstWidth, out.data());
   };
   for (int32_t y = firstRow; y < endRow; ++y) {
-    const Tap ty = TapAt(y, dstHeight, src.Height);
+    const StretchSample ty = StretchSampleAt(y, dstHeight, src.Height);
     if (ty.Lo != upperRow) {
       if (ty.Lo == lowerRow) {
         std::swap(upper, lower);

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <climits>
 #include <cstdint>
-#include <filesystem>
 #include <new>
 #include <sstream>
 
@@ -149,15 +148,8 @@ bool ParseRecordedScript(const std::string& text, RecordedScript& script, std::s
 
 bool ReadRecordedScript(const std::string& path, RecordedScript& script, std::string& error) {
   std::string text;
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    error = "cannot read the recording '" + QuoteForMessage(path) + "': it is a folder";
+  if (!ReadNamedFile(path, MaxRecordingFileSize, "the recording '" + QuoteForMessage(path) + "'", text, error))
     return false;
-  }
-  if (!ReadRegularFile(path, MaxRecordingFileSize, text, error)) {
-    error = "cannot read the recording '" + QuoteForMessage(path) + "': " + error;
-    return false;
-  }
   try {
     if (ParseRecordedScript(text, script, error)) return true;
   } catch (const std::bad_alloc&) {

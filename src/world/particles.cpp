@@ -4,9 +4,9 @@
 
 #include "app/uvamo.h"
 #include "platform/random.h"
-#include "sound/sound.h"
 #include "world/fall_speed.h"
 #include "world/field.h"
+#include "world/world_events.h"
 
 namespace {
 // The step reads field pixels as they are stored (0xAARRGGBB) with the alpha byte
@@ -155,8 +155,8 @@ class WaterStep {
   static void Collect(TParticle& p) {
     p.Active = false;
     PlayState.Collected += 1;
-    if (PlayState.Collected % 10 == 0) PlayCollectSound();
-    if (PlayState.Collected == CurrentLevel.Goal) PlayGoalSound();
+    ReportWorldEvent(WorldEvent::ParticleCollected);
+    if (PlayState.Collected == CurrentLevel.Goal) ReportWorldEvent(WorldEvent::GoalReached);
   }
 
   // One fall pass: up to round(Speed) probes below, each dropping the particle one

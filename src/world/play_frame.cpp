@@ -3,11 +3,11 @@
 #include "app/uvamo.h"
 #include "platform/platform_hooks.h"
 #include "platform/tick_counter.h"
-#include "presentation/overlay_layers.h"
 #include "world/particles.h"
 #include "world/tool_cursor.h"
 #include "world/tools.h"
 #include "world/water_source.h"
+#include "world/world_events.h"
 
 void PlayBranch() {
   // The hand shows once a click leads on.
@@ -15,7 +15,7 @@ void PlayBranch() {
   DiggerTimeOut();
   if (uint32_t(GetTickCount() - PlayState.StartTick) <= LevelIntroMillis) {
     // The intro: only the source marker blinks; the cursor neither moves nor shows.
-    DrawLayer(MarkerLayerIndex);
+    ReportWorldEvent(WorldEvent::IntroFrame);
   } else {
     UpdateToolCursor();
   }

@@ -5,15 +5,12 @@
 
 #include "app/uvamo.h"
 #include "platform/rounding.h"
-#include "presentation/artwork_lists.h"
-#include "presentation/overlay_layers.h"
 #include "world/field.h"
 #include "world/tools.h"
+#include "world/world_events.h"
+#include "world/world_pictures.h"
 
 namespace {
-constexpr int CursorLeftImage = 0;
-constexpr int CursorRightImage = 1;
-constexpr int EraserImage = 2;
 constexpr TRect CursorBlock{0, 0, 5, 5};
 constexpr int64_t CursorSize = 5;
 
@@ -29,8 +26,8 @@ int32_t Clamp32(int64_t v) {
   return int32_t(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-void PaintCursorImage(int image) {
-  CopyImageBlock(ListImage(BitmapList, image), CursorBlock, Clamp32(Round(ToolCursor.X)), Clamp32(Round(ToolCursor.Y)));
+void PaintCursorImage(const Bitmap32& image) {
+  CopyImageBlock(image, CursorBlock, Clamp32(Round(ToolCursor.X)), Clamp32(Round(ToolCursor.Y)));
 }
 
 // Moves `pos` by `delta` along one axis, probing the lines the square newly enters.
@@ -101,9 +98,8 @@ long double MoveCursorY(long double dy) {
 }
 
 void UpdateToolCursor() {
-  CardLayer.Visible = false;
-  MarkerLayer.Visible = false;
-  PaintCursorImage(EraserImage);
+  ReportWorldEvent(WorldEvent::CursorFrameBegun);
+  PaintCursorImage(CursorEraserPicture());
 
   ToolCursor.VY += Gravity;
   if (KeyUpHeld) {
@@ -131,12 +127,8 @@ void UpdateToolCursor() {
   ToolCursor.Y = MoveCursorY(ToolCursor.VY);
   TakeMovedDistance(ToolCursor.VY, oldY, ToolCursor.Y);
 
-  DrawLayer(MarkerLayerIndex);
-  if (SelectedTool != 0 && size_t(SelectedTool) < ToolSlots.size() &&
-      ToolSlots[size_t(SelectedTool)].Kind == StampKind) {
-    DrawLayer(ToolLayerIndex);
-  }
+  ReportWorldEvent(WorldEvent::CursorMoved);
   if (Digging) Carve(DiggerInnerRadius, DiggerOuterRadius, ToolCursor.X, ToolCursor.Y);
-  PaintCursorImage(ToolCursor.FacingRight ? CursorRightImage : CursorLeftImage);
-  if (PlayState.Collected >= CurrentLevel.Goal) DrawLayer(CardLayerIndex);
+  PaintCursorImage(CursorPicture(ToolCursor.FacingRight));
+  ReportWorldEvent(WorldEvent::CursorPainted);
 }

@@ -5,9 +5,9 @@
 #include "app/uvamo.h"
 #include "platform/rounding.h"
 #include "platform/tick_counter.h"
-#include "presentation/artwork_lists.h"
-#include "presentation/overlay_layers.h"
 #include "world/field.h"
+#include "world/world_events.h"
+#include "world/world_pictures.h"
 
 namespace {
 // Darkening at the disc's edge; it fades to 0 at the outer radius.
@@ -15,13 +15,14 @@ constexpr long double RimDarkening = -50.0L;
 
 void PressStamp(int32_t value) {
   // A value that names no stamp image draws nothing: the catalogue is a file.
-  if (!IsStampIndex(value)) return;
-  Bitmap32& image = EszkozList[size_t(value)];
-  image.DrawMode = dmBlend;
+  const Bitmap32* stamp = StampPicture(value);
+  if (stamp == nullptr) return;
+  const Bitmap32& image = *stamp;
   const int64_t cx = RoundHalfEven(ToolCursor.X), cy = RoundHalfEven(ToolCursor.Y);
   const int64_t x = ToolCursor.FacingRight ? cx + 13 : cx - image.Width - 8;
   const int64_t y = cy + 3 - image.Height / 2;
   BlendImage(image, int32_t(x), int32_t(y));
+  ReportWorldEvent(WorldEvent::StampPressed, value);
 }
 
 void RemoveSelectedSlot() {
@@ -32,14 +33,14 @@ void RemoveSelectedSlot() {
 
 void SelectNextTool() {
   SelectedTool += 1;
-  ToolLayer.Visible = false;
   if (SelectedTool > ToolCount) SelectedTool = 0;
+  ReportWorldEvent(WorldEvent::ToolSelectionChanged);
 }
 
 void SelectPreviousTool() {
   SelectedTool -= 1;
-  ToolLayer.Visible = false;
   if (SelectedTool < 0) SelectedTool = ToolCount;
+  ReportWorldEvent(WorldEvent::ToolSelectionChanged);
 }
 
 void UseSelectedTool() {
@@ -52,14 +53,18 @@ void UseSelectedTool() {
   } else if (slot.Kind == DiggerKind) {
     Digging = true;
     PlayState.DigStartTick = GetTickCount();
+    ReportWorldEvent(WorldEvent::DiggingStarted);
   }
   RemoveSelectedSlot();
   if (SelectedTool > ToolCount) SelectedTool = 0;
-  ToolLayer.Visible = false;
+  ReportWorldEvent(WorldEvent::ToolUsed);
 }
 
 void DiggerTimeOut() {
-  if (Digging && uint32_t(GetTickCount() - PlayState.DigStartTick) > DiggerMillis) Digging = false;
+  if (Digging && uint32_t(GetTickCount() - PlayState.DigStartTick) > DiggerMillis) {
+    Digging = false;
+    ReportWorldEvent(WorldEvent::DiggingEnded);
+  }
 }
 
 void Carve(int32_t inner, int32_t outer, long double cx, long double cy) {

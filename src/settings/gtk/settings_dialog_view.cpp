@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/sdl/cp1250_text.h"
 #include "settings/settings_dialog.h"
 #include "settings/settings_dialog_form.h"
 
@@ -23,18 +24,7 @@ View view;
 bool started = false;
 
 // Game texts are Windows-1250; GTK takes UTF-8.
-std::string Utf8(const char* cp1250) {
-  gchar* converted = g_convert(cp1250, -1, "UTF-8", "WINDOWS-1250", nullptr, nullptr, nullptr);
-  if (!converted) {
-    std::string ascii = cp1250;  // no converter: keep what is plain ASCII
-    for (char& c : ascii)
-      if (static_cast<unsigned char>(c) >= 0x80) c = '?';
-    return ascii;
-  }
-  std::string text = converted;
-  g_free(converted);
-  return text;
-}
+std::string Utf8(const char* cp1250) { return Cp1250ToUtf8(cp1250); }
 
 TCheckBox& CheckBoxModel(int i) {
   TCheckBox* boxes[] = {&Form2.CheckBox1, &Form2.CheckBox2, &Form2.CheckBox3};

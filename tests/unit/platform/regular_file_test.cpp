@@ -38,11 +38,8 @@ class RegularFileTest : public testing::Test {
 };
 
 std::string ReadOutcome(const std::string& path, uint64_t maxBytes) {
-  try {
-    return "read " + ReadRegularFile(path, maxBytes);
-  } catch (const InOutError& e) {
-    return e.what();
-  }
+  std::string contents, error;
+  return ReadRegularFile(path, maxBytes, contents, error) ? "read " + contents : error;
 }
 
 TEST_F(RegularFileTest, ReadsRegularFilesAndRefusesEverythingElse) {
@@ -69,6 +66,25 @@ TEST_F(RegularFileTest, ReadsRegularFilesAndRefusesEverythingElse) {
   EXPECT_EQ(error, "Not a regular file: " + Path("pipe.dat"));
   EXPECT_TRUE(contents.empty());
   EXPECT_TRUE(ReadRegularFile(Path("plain.dat"), 100, contents, error));
+  EXPECT_EQ(contents, "12345");
+}
+
+TEST_F(RegularFileTest, ANamedFileIsRefusedInWordsThatNameIt) {
+  const struct {
+    std::string path, error;
+  } cases[] = {
+      {Path("folder.dat"), "cannot read NAME: it is a folder"},
+      {Path("pipe.dat"), "cannot read NAME: Not a regular file: " + Path("pipe.dat")},
+      {Path("absent.dat"), "cannot read NAME: File not found"},
+  };
+  for (const auto& c : cases) {
+    std::string contents = "stale", error;
+    EXPECT_FALSE(ReadNamedFile(c.path, 100, "NAME", contents, error)) << c.path;
+    EXPECT_EQ(error, c.error);
+    EXPECT_TRUE(contents.empty()) << c.path;
+  }
+  std::string contents, error;
+  EXPECT_TRUE(ReadNamedFile(Path("link_to_plain.dat"), 100, "NAME", contents, error)) << error;
   EXPECT_EQ(contents, "12345");
 }
 

@@ -1,0 +1,18 @@
+#include "world/world_pictures.h"
+
+#include "presentation/artwork_lists.h"
+#include "presentation/overlay_layers.h"
+
+namespace {
+constexpr int CursorLeftImage = 0;
+constexpr int CursorRightImage = 1;
+constexpr int EraserImage = 2;
+}  // namespace
+
+const Bitmap32& CursorPicture(bool facingRight) {
+  return ListImage(BitmapList, facingRight ? CursorRightImage : CursorLeftImage);
+}
+
+const Bitmap32& CursorEraserPicture() { return ListImage(BitmapList, EraserImage); }
+
+const Bitmap32* StampPicture(int32_t value) { return IsStampIndex(value) ? &EszkozList[size_t(value)] : nullptr; }
