@@ -7,7 +7,7 @@ std::vector<TLevelEntry> LevelCatalogue;
 std::string LevelFileFormat;
 std::vector<TToolSlot> ToolSlots;
 std::vector<TParticle> Particles;
-TForm1 Form1;
+TSettings Settings;
 Bitmap32 Field;
 Bitmap32 PanelBitmap;
 
@@ -35,7 +35,7 @@ void ResetGameState() {
   LevelFileFormat.clear();
   ToolSlots.clear();
   Particles.clear();
-  Form1 = TForm1{};
+  Settings = TSettings{};
   Field = Bitmap32{};
   PanelBitmap = Bitmap32{};
   KeyUpHeld = KeyDownHeld = KeyLeftHeld = KeyRightHeld = false;

@@ -91,7 +91,7 @@ struct TParticle {
 };
 
 // The five user settings, fields of the main window in the original design.
-struct TForm1 {
+struct TSettings {
   bool SoundOn = false;
   bool GameFilter = false;
   bool PanelFilter = false;
@@ -106,7 +106,7 @@ extern std::vector<TLevelEntry> LevelCatalogue;  // 1-based, LevelCount + 1 entr
 extern std::string LevelFileFormat;
 extern std::vector<TToolSlot> ToolSlots;  // 1-based, at least ToolCount + 1 entries
 extern std::vector<TParticle> Particles;  // 1-based, ParticleCount + 1 entries
-extern TForm1 Form1;
+extern TSettings Settings;
 
 // The game bitmap: the world of a level (its rules are in world/field.h) and, between
 // levels, the canvas of the menu. Shown stretched over the game screen.

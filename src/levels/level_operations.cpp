@@ -75,7 +75,7 @@ bool LoadLevelPicture(int32_t index) {
 
 void RestorePanelBackground() {
   PanelBitmap = ListImage(BitmapList, PanelBackgroundImage);
-  PanelBitmap.StretchFilter = Form1.PanelFilter ? sfLinear : sfNearest;
+  PanelBitmap.StretchFilter = Settings.PanelFilter ? sfLinear : sfNearest;
 }
 
 void HideLayers(int count) {

@@ -55,7 +55,7 @@ int32_t ToInt32(int64_t v) {
 int64_t Elapsed() { return int64_t(uint32_t(GetTickCount() - PlayState.StartTick)); }
 
 bool RateGateOpen() {
-  const int32_t interval = (21 - int32_t(Form1.PanelRate)) * 100;
+  const int32_t interval = (21 - int32_t(Settings.PanelRate)) * 100;
   if (interval < 0) return true;
   return int64_t(uint32_t(GetTickCount() - PlayState.PanelTick)) > interval;
 }
@@ -78,7 +78,7 @@ Bitmap32* SelectedToolPicture() {
 
 void RepaintBackground() {
   PanelBitmap = ListImage(BitmapList, PanelBackgroundImage);
-  PanelBitmap.StretchFilter = Form1.PanelFilter ? sfLinear : sfNearest;
+  PanelBitmap.StretchFilter = Settings.PanelFilter ? sfLinear : sfNearest;
   if (Bitmap32* picture = SelectedToolPicture()) {
     picture->DrawMode = dmBlend;
     DrawBitmap(PanelBitmap, 100 - picture->Width / 2, 550 - picture->Height / 2, *picture);

@@ -26,15 +26,15 @@ struct TTimer {
   Tick LastTick = 0;       // when it was started or last fired
 };
 
-class TForm2 {
+class TSettingsDialog {
  public:
   // Design-time states; every show replaces them from the settings.
-  TCheckBox CheckBox1{true};  // "Hang": SoundOn
-  TCheckBox CheckBox2{true};  // game screen linear filter: GameFilter
-  TCheckBox CheckBox3{true};  // data panel linear filter: PanelFilter
-  TTrackBar TrackBar1{1, 10, 2};   // Volume in tens of percent
-  TTrackBar TrackBar2{1, 20, 11};  // PanelRate
-  TTimer Timer1;
+  TCheckBox SoundBox{true};           // "Hang": SoundOn
+  TCheckBox GameFilterBox{true};      // game screen linear filter: GameFilter
+  TCheckBox PanelFilterBox{true};     // data panel linear filter: PanelFilter
+  TTrackBar VolumeBar{1, 10, 2};      // Volume in tens of percent
+  TTrackBar PanelRateBar{1, 20, 11};  // PanelRate
+  TTimer SyncTimer;
   bool Visible = false;
 
   // Shows the dialog; FormShow runs only when it was hidden (showing it again while
@@ -43,25 +43,25 @@ class TForm2 {
   // Controls from the settings, then the timer starts.
   void FormShow();
   // The presets "Gyenge", "Normál", "Erős": four settings, the volume untouched.
-  void Button1Click();
-  void Button2Click();
-  void Button3Click();
+  void LowPresetClick();
+  void NormalPresetClick();
+  void HighPresetClick();
   // "OK": hide, then stop the timer.
-  void Button4Click();
+  void OkClick();
   // Closed by its window frame: hidden, not destroyed; the timer stops.
   void FormClose();
   // One timer tick: controls into the settings, both filters applied.
-  void Timer1Timer();
+  void SyncTimerTick();
 };
 
-extern TForm2 Form2;
+extern TSettingsDialog SettingsDialog;
 
-// Sets the controls from Form1's settings; the track bars clamp out-of-range values.
+// Sets the controls from the settings; the track bars clamp out-of-range values.
 void CopySettingsToDialog();
-// Sets Form1's settings from the controls and gives the field and the panel bitmap
+// Sets the settings from the controls and gives the field and the panel bitmap
 // the stretch filter their settings ask for (the window reads these every frame).
 void CopyDialogToSettings();
 
-// Fires Timer1Timer when the timer runs and at least its interval has passed since
+// Fires SyncTimerTick when the timer runs and at least its interval has passed since
 // it started or last fired; the event step of the game loop calls this.
 void RunSettingsDialogTimer(Tick now);

@@ -30,10 +30,10 @@ void InitSound() {
   MusicStream = Device->StreamOpen(MusicFile, SoundMode2D, 0, 0);
   CollectSample = Device->SampleLoad(SoundChannelFree, CollectSoundFile, SoundMode2D, 0, 0);
   GoalSample = Device->SampleLoad(SoundChannelFree, GoalSoundFile, SoundMode2D, 0, 0);
-  Device->SetSFXMasterVolume(MasterVolumeOf(Form1.Volume));
+  Device->SetSFXMasterVolume(MasterVolumeOf(Settings.Volume));
   Device->SampleSetDefaults(MusicStream, -1, 10, 128, -1);
   Device->StreamSetMode(MusicStream, SoundLoopNormal);
-  if (Form1.SoundOn) {
+  if (Settings.SoundOn) {
     Device->StreamPlay(SoundChannelFree, MusicStream);
     MusicPlaying = true;
   }
@@ -42,8 +42,8 @@ void InitSound() {
 void ApplySoundSetting() {
   // Before InitSound (or after a failed start) the device gets empty handles and
   // plays nothing, but the flag still follows the setting.
-  if (Form1.SoundOn) {
-    if (Device) Device->SetSFXMasterVolume(MasterVolumeOf(Form1.Volume));
+  if (Settings.SoundOn) {
+    if (Device) Device->SetSFXMasterVolume(MasterVolumeOf(Settings.Volume));
     if (!MusicPlaying) {
       if (Device) Device->StreamPlay(SoundChannelFree, MusicStream);
       MusicPlaying = true;
@@ -55,10 +55,10 @@ void ApplySoundSetting() {
 }
 
 void PlayCollectSound() {
-  if (!Form1.SoundOn) return;
+  if (!Settings.SoundOn) return;
   // Both draws come first, pan before volume, and only when sound is on.
   const int32_t pan = 120 + Random(16);
-  const long double scale = (long double)Form1.Volume / 100.0L;
+  const long double scale = (long double)Settings.Volume / 100.0L;
   const int32_t volume = int32_t(RoundHalfEven((50 + Random(50)) * scale));
   if (!Device) return;
   Device->SampleSetDefaults(CollectSample, -1, volume, pan, -1);
@@ -66,8 +66,8 @@ void PlayCollectSound() {
 }
 
 void PlayGoalSound() {
-  if (!Form1.SoundOn || !Device) return;
-  Device->SampleSetDefaults(GoalSample, -1, Form1.Volume, 128, -1);
+  if (!Settings.SoundOn || !Device) return;
+  Device->SampleSetDefaults(GoalSample, -1, Settings.Volume, 128, -1);
   Device->PlaySound(SoundChannelFree, GoalSample);
 }
 

@@ -152,8 +152,8 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
   SetSeedSource([&] { return seed; });
   GameScreenWidth = GameScreenHeight = DesignScreenSize;
   if (script.screen) std::tie(GameScreenWidth, GameScreenHeight) = *script.screen;
-  Form2 = TForm2{};
-  SetShowSettingsDialog([] { Form2.Show(); });
+  SettingsDialog = TSettingsDialog{};
+  SetShowSettingsDialog([] { SettingsDialog.Show(); });
   ReplaySound sound;
   sound.SetDeviceStarts(!script.audioOff);
   WindowTimers timers;  // headless there is no layout to redo

@@ -32,7 +32,7 @@ TEST(GameStateTest, ResetPutsEverythingBackToProgramStart) {
   LevelCatalogue.resize(4);
   ToolSlots.resize(3);
   Particles.resize(10);
-  Form1.Volume = 44;
+  Settings.Volume = 44;
   Field.SetSize(400, 400);
   Playing = Digging = QuitRequested = Initialised = true;
   PanelTextShown[2] = true;
@@ -48,7 +48,7 @@ TEST(GameStateTest, ResetPutsEverythingBackToProgramStart) {
   EXPECT_TRUE(LevelCatalogue.empty());
   EXPECT_TRUE(ToolSlots.empty());
   EXPECT_TRUE(Particles.empty());
-  EXPECT_EQ(Form1.Volume, 0);
+  EXPECT_EQ(Settings.Volume, 0);
   EXPECT_EQ(Field.Width, 0);
   EXPECT_FALSE(Playing || Digging || QuitRequested || Initialised || PanelTextShown[2]);
   EXPECT_EQ(SelectedTool + ToolCount + LastPanelTool, 0);

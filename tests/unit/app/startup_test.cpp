@@ -82,7 +82,7 @@ TEST_F(StartupTest, BrokenCatalogueStopsAfterTheBitmapsAreSized) {
   FormActivate();
   EXPECT_EQ(boxes, std::vector<std::string>{"Invalid numeric input."});
   EXPECT_FALSE(Initialised);
-  EXPECT_EQ(Form1.Volume, 70);
+  EXPECT_EQ(Settings.Volume, 70);
   EXPECT_EQ(Field.Width, 400);
   EXPECT_EQ(PanelBitmap.Height, 600);
   EXPECT_EQ(PanelBitmap.Pixels[0], 0xFF123456u);  // the panel background is in place

@@ -16,7 +16,7 @@ class WindowTimersTest : public ::testing::Test {
     ResetGameState();
     ResetSoundHandles();
     SetAudioDevice(&device);
-    Form1.SoundOn = true;
+    Settings.SoundOn = true;
   }
   void TearDown() override {
     SetAudioDevice(nullptr);

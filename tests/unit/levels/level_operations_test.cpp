@@ -65,7 +65,7 @@ class LevelOperations : public PlayFixture {
     pictures["palya04.bmp"] = Picture(400, 400, {{20, 20}});
     PlayState.SourceX = 200;
     PlayState.SourceY = 50;
-    Form1.PanelFilter = true;
+    Settings.PanelFilter = true;
     SetNow(77777);
   }
 

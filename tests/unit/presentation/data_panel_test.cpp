@@ -21,7 +21,7 @@ class DataPanel : public PlayFixture {
     PlayFixture::SetUp();
     SetPanelRepaint([this] { ++repaints; });
     PanelBitmap = BitmapList[11];  // as start-up leaves it
-    Form1.PanelRate = 255;  // every frame, unless a test says otherwise
+    Settings.PanelRate = 255;  // every frame, unless a test says otherwise
     Playing = true;
     PlayState.StartTick = Start;
     CurrentLevel.HoldTime = 3000;
@@ -76,7 +76,7 @@ TEST_F(DataPanel, RateGateComparesUnsignedElapsedWithSignedInterval) {
       {20, 0xFFFFFFF0u, true},  // a last refresh "in the future" is long ago
   };
   for (const auto& c : cases) {
-    Form1.PanelRate = c.rate;
+    Settings.PanelRate = c.rate;
     PlayState.PanelTick = 70000;
     repaints = 0;
     SetNow(70000 + c.sinceLast);
@@ -137,7 +137,7 @@ TEST_F(DataPanel, CodeBoxSlidesInAndRestsWithItsThreeTexts) {
 }
 
 TEST_F(DataPanel, AtTenRefreshesASecondTheBoxMovesInStepsOfTenPixelsOrMore) {
-  Form1.PanelRate = 20;
+  Settings.PanelRate = 20;
   VirtualTickSource frames(Start + 10900);
   SetTickSource(&frames);
   std::vector<int32_t> positions;
@@ -303,7 +303,7 @@ TEST_F(DataPanel, ToolPictureIsCentredOnTheToolPlace) {
 }
 
 TEST_F(DataPanel, AfterTheOpeningPhaseOnlyAToolChangeRepaintsTheBackground) {
-  Form1.PanelFilter = true;
+  Settings.PanelFilter = true;
   RefreshAt(13500);  // HoldTime + 10500: still the opening phase
   EXPECT_EQ(PanelBitmap.StretchFilter, sfLinear);
   EXPECT_EQ(texts.size(), 7u) << "three box texts, four lines";

@@ -266,8 +266,8 @@ TEST_F(ParticlesTest, ParticleCollectedInFlightVanishes) {
 TEST_F(ParticlesTest, CollectionSoundsEveryTenthAndGoalAfterIt) {
   RecordingAudioDevice audio;
   SetAudioDevice(&audio);
-  Form1.SoundOn = true;
-  Form1.Volume = 100;
+  Settings.SoundOn = true;
+  Settings.Volume = 100;
   InitSound();
   CollectSample = 7;
   GoalSample = 8;
@@ -287,7 +287,7 @@ TEST_F(ParticlesTest, CollectionSoundsEveryTenthAndGoalAfterIt) {
 }
 
 TEST_F(ParticlesTest, NoSoundMeansNoRandomDraws) {
-  Form1.SoundOn = false;
+  Settings.SoundOn = false;
   CurrentLevel.Goal = 10;
   ParticlesInCellsOverGoal(10);
   RandSeed(99);
