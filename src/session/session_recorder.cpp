@@ -105,8 +105,6 @@ bool SessionRecorder::Start(const std::string& path, FrameStepTickSource& clock,
   clock_ = &clock;
   seed_ = ClockSeed();
   writer_->Header(seed_, clock.StartTick(), GameScreenWidth, GameScreenHeight);
-  // A start-up that has to run again (after a failed one) seeds as the replay does.
-  SetSeedSource([seed = seed_] { return seed; });
   clock.SetFrameObserver([this](int64_t frame, int64_t step) { FrameBegan(frame, step); });
   return true;
 }
@@ -171,7 +169,6 @@ bool SessionRecorder::Finish(std::string& error) {
   out_->close();
   const bool scriptWritten = !out_->fail();
   clock_->SetFrameObserver(nullptr);
-  SetSeedSource(nullptr);
   writer_.reset();
   out_.reset();
   if (!scriptWritten) {

@@ -27,7 +27,7 @@ class AudioDevice {
   virtual void SetMute(int32_t channel, bool mute) = 0;
 };
 
-// The device the sound operations talk to; every operation reaches it, and until its
-// Init has succeeded it does nothing. With nullptr, the default, nothing is called.
-void SetAudioDevice(AudioDevice* device);
+// The device the sound operations talk to: the installed services' Sound
+// (platform/services.h). Every operation reaches it, and until its Init has succeeded
+// it does nothing. Without one, nothing is called.
 AudioDevice* CurrentAudioDevice();

@@ -12,13 +12,9 @@ ReplaySound::ReplaySound() {
     return std::filesystem::is_regular_file(file, ignored);
   };
   ResetSoundHandles();
-  SetAudioDevice(&device_);
 }
 
-ReplaySound::~ReplaySound() {
-  SetAudioDevice(nullptr);
-  ResetSoundHandles();
-}
+ReplaySound::~ReplaySound() { ResetSoundHandles(); }
 
 bool ReplaySound::WriteLog(const std::string& path, std::string& error) const {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -9,9 +9,10 @@
 
 class ReplaySound {
  public:
-  // Installs the device and empties the sound handles of any earlier run.
+  // Empties the sound handles of any earlier run; the replay installs Device() as the
+  // services' sound device.
   ReplaySound();
-  // Takes the device away again.
+  // Empties them again.
   ~ReplaySound();
   ReplaySound(const ReplaySound&) = delete;
   ReplaySound& operator=(const ReplaySound&) = delete;
@@ -19,6 +20,7 @@ class ReplaySound {
   bool WriteLog(const std::string& path, std::string& error) const;
   // A recorded session whose audio never started replays with a device that fails too.
   void SetDeviceStarts(bool starts) { device_.startSucceeds = starts; }
+  AudioDevice& Device() { return device_; }
 
  private:
   RecordingAudioDevice device_;

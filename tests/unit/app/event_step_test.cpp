@@ -7,6 +7,7 @@
 #include "app/core/window_timers.h"
 #include "app/uvamo.h"
 #include "platform/platform_hooks.h"
+#include "platform/services.h"
 #include "platform/tick_counter.h"
 #include "settings/settings_dialog.h"
 
@@ -23,13 +24,15 @@ class StepInput final : public InputSource {
 
 class EventStepTest : public ::testing::Test {
  protected:
+  // Installed for each test, taken away after it.
+  ScopedServices services;
+
   void SetUp() override {
     ResetGameState();
     SettingsDialog = TSettingsDialog{};
-    SetTickSource(&clock);
+    services->Clock = &clock;
   }
   void TearDown() override {
-    SetTickSource(nullptr);
     SettingsDialog = TSettingsDialog{};
     ResetGameState();
   }

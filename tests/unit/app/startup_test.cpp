@@ -9,6 +9,7 @@
 #include "app/core/window_hooks.h"
 #include "app/uvamo.h"
 #include "platform/platform_hooks.h"
+#include "platform/services.h"
 #include "platform/tick_counter.h"
 #include "presentation/artwork_lists.h"
 #include "presentation/overlay_layers.h"
@@ -17,6 +18,9 @@ namespace {
 
 class StartupTest : public ::testing::Test {
  protected:
+  // Installed for each test, taken away after it.
+  ScopedServices services;
+
   void SetUp() override {
     ResetGameState();
     DestroyLayers();
@@ -25,18 +29,14 @@ class StartupTest : public ::testing::Test {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::filesystem::current_path(dir);
-    SetErrorBox([this](const std::string& text) { boxes.push_back(ErrorBoxText(text)); });
-    SetSeedSource([] { return 42u; });
-    SetTerminateApplication([this] { ++terminations; });
-    SetTickSource(&clock);
+    services->ErrorBox = [this](const std::string& text) { boxes.push_back(ErrorBoxText(text)); };
+    services->Seed = [] { return 42u; };
+    services->TerminateApplication = [this] { ++terminations; };
+    services->Clock = &clock;
   }
   void TearDown() override {
     std::filesystem::current_path(saved);
     std::filesystem::remove_all(dir);
-    SetErrorBox(nullptr);
-    SetSeedSource(nullptr);
-    SetTerminateApplication(nullptr);
-    SetTickSource(nullptr);
   }
   static void Write(const char* name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
   static std::string Read(const char* name) {
@@ -114,11 +114,10 @@ TEST_F(StartupTest, CompleteStartUpSetsItsDefaultsAndALaterActivationKeepsThem) 
 
 TEST_F(StartupTest, EndGameMutesRequestsTheEndAndClosesTheWindow) {
   int closes = 0;
-  SetCloseMainWindow([&] { ++closes; });
+  services->CloseMainWindow = [&] { ++closes; };
   EndGame();
   EXPECT_TRUE(QuitRequested);
   EXPECT_EQ(closes, 1);
-  SetCloseMainWindow(nullptr);
 }
 
 }  // namespace

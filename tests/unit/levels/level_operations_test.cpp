@@ -53,7 +53,7 @@ class LevelOperations : public PlayFixture {
       into = it->second;
       return true;
     });
-    SetMainWindowRepaint([this] { ++repaints; });
+    services->RepaintWindow = [this] { ++repaints; };
     LevelFileFormat = "palya%.2d.bmp";
     LevelCatalogue = {TLevelEntry{}, Entry("AB", 1, {-1, 4, -256, 12}), Entry("CD", 1, {}),
                       Entry("AB", 2, {5}), Entry("EF", 2, {-1})};

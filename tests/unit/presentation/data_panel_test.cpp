@@ -19,7 +19,7 @@ class DataPanel : public PlayFixture {
  protected:
   void SetUp() override {
     PlayFixture::SetUp();
-    SetPanelRepaint([this] { ++repaints; });
+    services->RepaintPanel = [this] { ++repaints; };
     PanelBitmap = BitmapList[11];  // as start-up leaves it
     Settings.PanelRate = 255;  // every frame, unless a test says otherwise
     Playing = true;
@@ -35,10 +35,6 @@ class DataPanel : public PlayFixture {
     CurrentLevel.Text2 = "two";
     CurrentLevel.Text3 = "three";
     CurrentLevel.Text4 = "four";
-  }
-  void TearDown() override {
-    SetPanelRepaint(nullptr);
-    PlayFixture::TearDown();
   }
 
   // A refresh with the clock at the level start plus `elapsed` milliseconds.
@@ -139,7 +135,7 @@ TEST_F(DataPanel, CodeBoxSlidesInAndRestsWithItsThreeTexts) {
 TEST_F(DataPanel, AtTenRefreshesASecondTheBoxMovesInStepsOfTenPixelsOrMore) {
   Settings.PanelRate = 20;
   VirtualTickSource frames(Start + 10900);
-  SetTickSource(&frames);
+  services->Clock = &frames;
   std::vector<int32_t> positions;
   uint32_t last = 0;
   while (uint32_t(GetTickCount() - Start) < 12000) {
@@ -157,7 +153,7 @@ TEST_F(DataPanel, AtTenRefreshesASecondTheBoxMovesInStepsOfTenPixelsOrMore) {
       EXPECT_GE(positions[i] - positions[i - 1], 10) << i;
     }
   EXPECT_EQ(positions.back(), 10);
-  SetTickSource(&clock);
+  services->Clock = &clock;
 }
 
 TEST_F(DataPanel, LaterLinesAppearAtTheFirstRefreshAfterTheirDelay) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "app/uvamo.h"
+#include "platform/services.h"
 #include "platform/tick_counter.h"
 #include "settings/settings_dialog.h"
 #include "settings/settings_file.h"
@@ -13,12 +14,14 @@ namespace {
 
 class SettingsDialogTest : public ::testing::Test {
  protected:
+  // Installed for each test, taken away after it.
+  ScopedServices services;
+
   void SetUp() override {
     ResetGameState();
     SettingsDialog = TSettingsDialog{};
-    SetTickSource(&clock);
+    services->Clock = &clock;
   }
-  void TearDown() override { SetTickSource(nullptr); }
   // One timer tick that is certainly due.
   void TickOnce() {
     clock.Advance(SettingsDialog.SyncTimer.Interval);
@@ -162,7 +165,7 @@ TEST_F(SettingsDialogTest, TimerFiresOnlyOnceItsIntervalHasPassed) {
     Settings = TSettings{};
     SettingsDialog = TSettingsDialog{};
     VirtualTickSource at(start);
-    SetTickSource(&at);
+    services->Clock = &at;
     SettingsDialog.Show();
     RunSettingsDialogTimer(start + 9);
     EXPECT_EQ(Settings.Volume, 0);
@@ -173,7 +176,7 @@ TEST_F(SettingsDialogTest, TimerFiresOnlyOnceItsIntervalHasPassed) {
     EXPECT_EQ(Settings.Volume, 10);
     RunSettingsDialogTimer(start + 20);
     EXPECT_EQ(Settings.Volume, 40);
-    SetTickSource(&clock);
+    services->Clock = &clock;
   }
 }
 

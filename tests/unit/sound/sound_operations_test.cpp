@@ -7,6 +7,7 @@
 
 #include "app/uvamo.h"
 #include "platform/random.h"
+#include "platform/services.h"
 #include "sound/recording_audio_device.h"
 #include "sound/sound.h"
 
@@ -16,15 +17,17 @@ using Calls = std::vector<std::string>;
 
 class SoundOperationsTest : public ::testing::Test {
  protected:
+  // Installed for each test, taken away after it.
+  ScopedServices services;
+
   void SetUp() override {
     ResetGameState();
     ResetSoundHandles();
-    SetAudioDevice(&audio);
+    services->Sound = &audio;
     Settings.SoundOn = true;
     Settings.Volume = 50;
   }
   void TearDown() override {
-    SetAudioDevice(nullptr);
     ResetSoundHandles();
   }
   // InitSound, then forget its calls so a test sees only what follows.
