@@ -27,6 +27,10 @@ int32_t SelectedTool = 0;
 int32_t ToolCount = 0;
 int32_t LastPanelTool = 0;
 
+int32_t TCurrentLevel::LevelCount() const {
+  return LevelCatalogue.empty() ? 0 : int32_t(LevelCatalogue.size() - 1);
+}
+
 void ResetGameState() {
   PlayState = TPlayState{};
   CurrentLevel = TCurrentLevel{};

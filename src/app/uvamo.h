@@ -31,22 +31,6 @@ struct TPlayState {
   int32_t MouseY = 0;
 };
 
-struct TCurrentLevel {
-  ShortString Code;
-  std::string Text1;
-  std::string Text2;
-  std::string Text3;
-  std::string Text4;
-  int32_t FlowRate = 0;
-  int32_t HoldTime = 0;
-  int32_t ParticleTotal = 0;
-  int32_t Goal = 0;
-  int32_t StageNumber = 0;
-  int32_t LevelNumber = 0;
-  int32_t LevelIndex = 0;
-  int32_t LevelCount = 0;
-};
-
 struct TLevelEntry {
   ShortString Code;
   int32_t ToolCount = 0;
@@ -61,6 +45,14 @@ struct TLevelEntry {
   int32_t Goal = 0;
   int32_t StageNumber = 0;
   int32_t LevelNumber = 0;
+};
+
+// The level being played: a copy of its catalogue entry (tests and a typed code may
+// change it without touching the catalogue) and its place in the catalogue.
+struct TCurrentLevel : TLevelEntry {
+  int32_t LevelIndex = 0;
+  // The catalogue's levels, counted once: the catalogue's size less its unused entry 0.
+  int32_t LevelCount() const;
 };
 
 struct TToolCursor {
@@ -102,7 +94,7 @@ struct TSettings {
 extern TPlayState PlayState;
 extern TCurrentLevel CurrentLevel;
 extern TToolCursor ToolCursor;
-extern std::vector<TLevelEntry> LevelCatalogue;  // 1-based, LevelCount + 1 entries
+extern std::vector<TLevelEntry> LevelCatalogue;  // 1-based, LevelCount() + 1 entries
 extern std::string LevelFileFormat;
 extern std::vector<TToolSlot> ToolSlots;  // 1-based, at least ToolCount + 1 entries
 extern std::vector<TParticle> Particles;  // 1-based, ParticleCount + 1 entries

@@ -15,26 +15,13 @@
 namespace {
 // 0 when no entry has that code; the first match wins.
 int32_t FindLevelByCode(std::string_view code) {
-  const int32_t last = std::min<int64_t>(CurrentLevel.LevelCount, int64_t(LevelCatalogue.size()) - 1);
-  for (int32_t k = 1; k <= last; ++k) {
+  for (int32_t k = 1; k <= CurrentLevel.LevelCount(); ++k) {
     if (LevelCatalogue[size_t(k)].Code == code) return k;
   }
   return 0;
 }
 
-void TakeLevelValues(const TLevelEntry& e) {
-  CurrentLevel.Code = e.Code;
-  CurrentLevel.FlowRate = e.FlowRate;
-  CurrentLevel.HoldTime = e.HoldTime;
-  CurrentLevel.ParticleTotal = e.ParticleTotal;
-  CurrentLevel.Goal = e.Goal;
-  CurrentLevel.StageNumber = e.StageNumber;
-  CurrentLevel.LevelNumber = e.LevelNumber;
-  CurrentLevel.Text1 = e.Text1;
-  CurrentLevel.Text2 = e.Text2;
-  CurrentLevel.Text3 = e.Text3;
-  CurrentLevel.Text4 = e.Text4;
-}
+void TakeLevelValues(const TLevelEntry& e) { static_cast<TLevelEntry&>(CurrentLevel) = e; }
 
 void BuildToolSlots(const TLevelEntry& e) {
   // Only as many tools as the entry really lists; a negative count means none.
@@ -152,7 +139,7 @@ void LeaveLevel() {
 
 void ContinueAfterWin() {
   if (!Playing || PlayState.Collected < CurrentLevel.Goal) return;
-  if (int64_t(CurrentLevel.LevelIndex) + 1 <= CurrentLevel.LevelCount) {
+  if (int64_t(CurrentLevel.LevelIndex) + 1 <= CurrentLevel.LevelCount()) {
     CurrentLevel.LevelIndex += 1;
     HideLayers(4);
     StartLevel("");

@@ -89,7 +89,7 @@ void WriteLevelCardTexts(Bitmap32& card) {
 
 int ResultCardImage() {
   const int64_t next = int64_t(CurrentLevel.LevelIndex) + 1;
-  if (next > CurrentLevel.LevelCount) return FinalImage;
+  if (next > CurrentLevel.LevelCount()) return FinalImage;
   // A catalogue shorter than its count has no stage to compare with: plain level card.
   if (next < 0 || next >= int64_t(LevelCatalogue.size())) return LevelDoneImage;
   if (LevelCatalogue[size_t(next)].StageNumber > CurrentLevel.StageNumber) return StageDoneImage;

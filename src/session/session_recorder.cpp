@@ -32,19 +32,17 @@ std::vector<std::string> GameFilesRead() {
   // again, and what it held before is put back.
   const std::vector<TLevelEntry> catalogue = LevelCatalogue;
   const std::string format = LevelFileFormat;
-  const int32_t count = CurrentLevel.LevelCount;
   try {
     LoadLevelCatalogue(CatalogueFileName);
   } catch (const InOutError&) {
     // A broken catalogue still names the pictures of the levels read before the fault.
   }
-  for (int32_t k = 1; k <= CurrentLevel.LevelCount; ++k) {
+  for (int32_t k = 1; k <= CurrentLevel.LevelCount(); ++k) {
     std::string name, ignored;
     if (FormatLevelFileName(LevelFileFormat, k, name, ignored)) files.push_back(name);
   }
   LevelCatalogue = catalogue;
   LevelFileFormat = format;
-  CurrentLevel.LevelCount = count;
   return files;
 }
 

@@ -63,7 +63,7 @@ std::string ReplayReportJson(int64_t frames, uint32_t tick, const std::vector<st
   std::ostringstream o;
   o << "{\"frames\":" << frames << ",\"tick\":" << tick << ",\"playing\":" << Bool(Playing)
     << ",\"flowOn\":" << Bool(FlowOn) << ",\"levelIndex\":" << CurrentLevel.LevelIndex
-    << ",\"levelCount\":" << CurrentLevel.LevelCount
+    << ",\"levelCount\":" << CurrentLevel.LevelCount()
     << ",\"code\":" << JsonString(Cp1250ToUtf8(CurrentLevel.Code.str()))
     << ",\"text1\":" << JsonString(Cp1250ToUtf8(CurrentLevel.Text1))
     << ",\"text2\":" << JsonString(Cp1250ToUtf8(CurrentLevel.Text2))

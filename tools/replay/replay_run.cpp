@@ -167,9 +167,9 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
   timers.AfterActivation(GetTickCount());
   if (Initialised) {
     if (options.afterStartup) options.afterStartup();
-    if (options.level && (*options.level < 0 || *options.level > CurrentLevel.LevelCount)) {
+    if (options.level && (*options.level < 0 || *options.level > CurrentLevel.LevelCount())) {
       error = "--level " + std::to_string(*options.level) + " is not an entry of the catalogue (0.." +
-              std::to_string(CurrentLevel.LevelCount) + ")";
+              std::to_string(CurrentLevel.LevelCount()) + ")";
       return ReplayUsageError;
     }
     if (options.code) {

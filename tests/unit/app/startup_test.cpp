@@ -56,7 +56,7 @@ TEST_F(StartupTest, MissingSettingsStopTheStartUpAndClosingWritesZeroSettings) {
   EXPECT_EQ(boxes, std::vector<std::string>{"File not found."});
   EXPECT_FALSE(Initialised);
   EXPECT_EQ(GameLoop(), nullptr);
-  EXPECT_EQ(CurrentLevel.LevelCount, 0);  // the catalogue was never read
+  EXPECT_EQ(CurrentLevel.LevelCount(), 0);  // the catalogue was never read
   EXPECT_FALSE(LayersCreated);
 
   FormClose();
@@ -103,7 +103,7 @@ TEST_F(StartupTest, CompleteStartUpSetsItsDefaultsAndALaterActivationKeepsThem) 
   EXPECT_TRUE(FlowOn);
   EXPECT_FALSE(Playing || CodeEntry || Digging || QuitRequested);
   EXPECT_TRUE(PlayState.TypedCode.empty());
-  EXPECT_EQ(CurrentLevel.LevelCount, 1);
+  EXPECT_EQ(CurrentLevel.LevelCount(), 1);
   EXPECT_TRUE(LayersCreated);
   EXPECT_NE(GameLoop(), nullptr);
 

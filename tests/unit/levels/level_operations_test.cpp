@@ -57,7 +57,6 @@ class LevelOperations : public PlayFixture {
     LevelFileFormat = "palya%.2d.bmp";
     LevelCatalogue = {TLevelEntry{}, Entry("AB", 1, {-1, 4, -256, 12}), Entry("CD", 1, {}),
                       Entry("AB", 2, {5}), Entry("EF", 2, {-1})};
-    CurrentLevel.LevelCount = 4;
     pictures["palya00.bmp"] = Picture(400, 400);
     pictures["palya01.bmp"] = Picture(300, 200, {{150, 60}});
     pictures["palya02.bmp"] = Picture(400, 400, {{30, 80}, {30, 20}, {31, 5}});
@@ -98,7 +97,7 @@ TEST_F(LevelOperations, FoundLevelSetsUpTheRun) {
   EXPECT_EQ(CurrentLevel.Text4, "fourth");
   EXPECT_EQ(CurrentLevel.Goal, 300);
   EXPECT_EQ(CurrentLevel.HoldTime, 2000);
-  EXPECT_EQ(CurrentLevel.LevelCount, 4);
+  EXPECT_EQ(CurrentLevel.LevelCount(), 4);
 
   // Tool slots: kind -v as a byte for negative values, so -256 is a stamp.
   EXPECT_EQ(ToolCount, 4);
@@ -365,7 +364,7 @@ TEST_F(LevelOperations, ClickAfterTheLastLevelReturnsToTheMenu) {
   EXPECT_EQ(CurrentLevel.LevelIndex, 4);  // an empty code later restarts it
   EXPECT_EQ(CurrentLevel.StageNumber, 2);
   EXPECT_EQ(CurrentLevel.LevelNumber, 7);
-  EXPECT_EQ(CurrentLevel.LevelCount, 4);
+  EXPECT_EQ(CurrentLevel.LevelCount(), 4);
 }
 
 }  // namespace

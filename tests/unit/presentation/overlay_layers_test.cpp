@@ -104,19 +104,18 @@ TEST_F(OverlayLayers, HoldTimeSecondsTruncateTowardZero) {
 
 TEST_F(OverlayLayers, ResultCardFollowsTheNextLevelsStage) {
   const struct {
-    int32_t index, count, nextStage;
+    int32_t index, nextStage;
     int image;
   } cases[] = {
-      {3, 3, 0, 17},  // last level of the catalogue
-      {1, 3, 2, 16},  // the next level begins a higher stage
-      {1, 3, 1, 15},  // same stage
-      {1, 3, 0, 15},  // lower stage
+      {3, 0, 17},  // last level of the catalogue
+      {1, 2, 16},  // the next level begins a higher stage
+      {1, 1, 15},  // same stage
+      {1, 0, 15},  // lower stage
   };
   for (const auto& c : cases) {
-    LevelCatalogue.assign(4, TLevelEntry{});
+    LevelCatalogue.assign(4, TLevelEntry{});  // three levels
     LevelCatalogue[2].StageNumber = c.nextStage;
     CurrentLevel.LevelIndex = c.index;
-    CurrentLevel.LevelCount = c.count;
     CurrentLevel.StageNumber = 1;
     CurrentLevel.Goal = 10;
     PlayState.Collected = 10;

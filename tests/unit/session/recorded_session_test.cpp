@@ -215,7 +215,7 @@ TEST_F(RecordedSessionTest, PlaybackInTheWindowReachesTheRecordedStateOnABusyMac
 TEST_F(RecordedSessionTest, ARecordingNeverGoesOverTheGamesOwnFiles) {
   fs::current_path(dir / "recorded");
   const std::string catalogue = ReadFile("palyak.dat");
-  const int32_t levelCount = CurrentLevel.LevelCount;
+  const int32_t levelCount = CurrentLevel.LevelCount();
   fs::create_symlink("beallit.dat", "settings-link.json");
   ASSERT_EQ(::mkfifo("fifo.txt", 0600), 0);
   const struct {
@@ -240,7 +240,7 @@ TEST_F(RecordedSessionTest, ARecordingNeverGoesOverTheGamesOwnFiles) {
   EXPECT_EQ(ReadFile("palyak.dat"), catalogue);
   EXPECT_FALSE(fs::is_regular_file("fifo.txt"));
   // Looking at the catalogue for picture names leaves the game's state as it was.
-  EXPECT_EQ(CurrentLevel.LevelCount, levelCount);
+  EXPECT_EQ(CurrentLevel.LevelCount(), levelCount);
   fs::current_path(here);
 }
 
