@@ -1,5 +1,7 @@
 #include "app/uvamo.h"
 
+#include "platform/platform_hooks.h"
+
 TPlayState PlayState;
 TCurrentLevel CurrentLevel;
 TToolCursor ToolCursor;
@@ -27,6 +29,18 @@ int32_t SelectedTool = 0;
 int32_t ToolCount = 0;
 int32_t LastPanelTool = 0;
 
+TBitmapLayer Layers[LayerCountOnScreen];
+uint64_t LastLayerGeneration = 0;
+bool LayersCreated = false;
+int32_t GameScreenWidth = DesignScreenSize;
+int32_t GameScreenHeight = DesignScreenSize;
+int32_t PanelFontSize = PanelLargeFont;
+SoundHandle MusicStream = 0;
+SoundHandle CollectSample = 0;
+SoundHandle GoalSample = 0;
+bool AudioDeviceStarted = false;
+TSettingsDialog SettingsDialog;
+
 int32_t TCurrentLevel::LevelCount() const {
   return LevelCatalogue.empty() ? 0 : int32_t(LevelCatalogue.size() - 1);
 }
@@ -49,4 +63,16 @@ void ResetGameState() {
   SelectedTool = 0;
   ToolCount = 0;
   LastPanelTool = 0;
+
+  for (TBitmapLayer& layer : Layers) {
+    layer = TBitmapLayer{};
+    layer.Generation = ++LastLayerGeneration;
+  }
+  LayersCreated = false;
+  GameScreenWidth = GameScreenHeight = DesignScreenSize;
+  PanelFontSize = PanelLargeFont;
+  MusicStream = CollectSample = GoalSample = 0;
+  AudioDeviceStarted = false;
+  SettingsDialog = TSettingsDialog{};
+  SetGamePointer(crArrow);
 }

@@ -13,14 +13,7 @@
 #include "world/tools.h"
 #include "world/water_source.h"
 
-TBitmapLayer Layers[LayerCountOnScreen];
-bool LayersCreated = false;
-int32_t GameScreenWidth = DesignScreenSize;
-int32_t GameScreenHeight = DesignScreenSize;
-
 namespace {
-uint64_t LastLayerGeneration = 0;
-
 void MarkRebuilt(TBitmapLayer& layer) { layer.Generation = ++LastLayerGeneration; }
 
 constexpr int CardImage = 10;

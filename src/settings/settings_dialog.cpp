@@ -4,8 +4,6 @@
 
 #include "platform/tick_counter.h"
 
-TSettingsDialog SettingsDialog;
-
 void TTrackBar::SetPosition(int64_t position) {
   Position = int32_t(std::clamp<int64_t>(position, Min, Max));
 }

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string>
 
-using SoundHandle = int32_t;  // 0 is the empty handle
+#include "app/uvamo.h"  // SoundHandle: 0 is the empty handle
+
 inline constexpr int32_t SoundChannelFree = -1;
 inline constexpr int32_t SoundChannelAll = -3;
 inline constexpr int32_t SoundMode2D = 8192;

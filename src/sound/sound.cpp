@@ -7,12 +7,7 @@
 #include "platform/rounding.h"
 #include "platform/services.h"
 
-SoundHandle MusicStream = 0;
-SoundHandle CollectSample = 0;
-SoundHandle GoalSample = 0;
-
 namespace {
-bool DeviceStarted = false;
 AudioDevice* Device() { return Services().Sound; }
 }  // namespace
 
@@ -26,7 +21,7 @@ int32_t MasterVolumeOf(uint8_t volumePercent) {
 
 void InitSound() {
   if (!Device() || !Device()->Init(44100, 128, 0)) return;
-  DeviceStarted = true;
+  AudioDeviceStarted = true;
   MusicStream = Device()->StreamOpen(MusicFile, SoundMode2D, 0, 0);
   CollectSample = Device()->SampleLoad(SoundChannelFree, CollectSoundFile, SoundMode2D, 0, 0);
   GoalSample = Device()->SampleLoad(SoundChannelFree, GoalSoundFile, SoundMode2D, 0, 0);
@@ -77,7 +72,7 @@ void MuteAllSound() {
 
 void ResetSoundHandles() {
   MusicStream = CollectSample = GoalSample = 0;
-  DeviceStarted = false;
+  AudioDeviceStarted = false;
 }
 
-bool SoundDeviceStarted() { return DeviceStarted; }
+bool SoundDeviceStarted() { return AudioDeviceStarted; }

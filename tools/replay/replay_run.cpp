@@ -139,9 +139,9 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
   std::vector<std::string> errorBoxes;
   VirtualTickSource clock(startTick);
   clock.FollowSteps(script.steps);
-  GameScreenWidth = GameScreenHeight = DesignScreenSize;
+  // Each run starts from the program-start state, also when a process runs several.
+  ResetGameState();
   if (script.screen) std::tie(GameScreenWidth, GameScreenHeight) = *script.screen;
-  SettingsDialog = TSettingsDialog{};
   ReplaySound sound;
   sound.SetDeviceStarts(!script.audioOff);
   // The replay's services point into this function's locals; the table installed
@@ -155,11 +155,6 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
   table.Sound = &sound.Device();
   ScopedServices services(std::move(table));
   WindowTimers timers;  // headless there is no layout to redo
-
-  // Each run starts from the program-start state, also when a process runs several.
-  ResetGameState();
-  DestroyLayers();
-  SetGamePointer(crArrow);
 
   // A start-up that fails leaves the program as the window would: no loop, no frames,
   // only Esc, closing and a new activation act. Its error is in the report.

@@ -11,10 +11,7 @@ ReplaySound::ReplaySound() {
     std::error_code ignored;
     return std::filesystem::is_regular_file(file, ignored);
   };
-  ResetSoundHandles();
 }
-
-ReplaySound::~ReplaySound() { ResetSoundHandles(); }
 
 bool ReplaySound::WriteLog(const std::string& path, std::string& error) const {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);

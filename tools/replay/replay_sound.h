@@ -9,11 +9,8 @@
 
 class ReplaySound {
  public:
-  // Empties the sound handles of any earlier run; the replay installs Device() as the
-  // services' sound device.
+  // The replay installs Device() as the services' sound device.
   ReplaySound();
-  // Empties them again.
-  ~ReplaySound();
   ReplaySound(const ReplaySound&) = delete;
   ReplaySound& operator=(const ReplaySound&) = delete;
 
