@@ -26,7 +26,6 @@ bool Initialised = false;
 bool MusicPlaying = false;
 bool PanelTextShown[4] = {false, false, false, false};
 int32_t SelectedTool = 0;
-int32_t ToolCount = 0;
 int32_t LastPanelTool = 0;
 
 TBitmapLayer Layers[LayerCountOnScreen];
@@ -61,7 +60,6 @@ void ResetGameState() {
   Initialised = MusicPlaying = false;
   for (bool& shown : PanelTextShown) shown = false;
   SelectedTool = 0;
-  ToolCount = 0;
   LastPanelTool = 0;
 
   for (TBitmapLayer& layer : Layers) {

@@ -97,7 +97,9 @@ extern TCurrentLevel CurrentLevel;
 extern TToolCursor ToolCursor;
 extern std::vector<TLevelEntry> LevelCatalogue;  // 1-based, LevelCount() + 1 entries
 extern std::string LevelFileFormat;
-extern std::vector<TToolSlot> ToolSlots;  // 1-based, at least ToolCount + 1 entries
+extern std::vector<TToolSlot> ToolSlots;  // 1-based, ToolCount() + 1 entries
+// The tools in hand, counted once: the slots less the unused slot 0.
+inline int32_t ToolCount() { return ToolSlots.empty() ? 0 : int32_t(ToolSlots.size() - 1); }
 extern std::vector<TParticle> Particles;  // 1-based, ParticleCount + 1 entries
 extern TSettings Settings;
 
@@ -120,7 +122,6 @@ extern bool Initialised;
 extern bool MusicPlaying;
 extern bool PanelTextShown[4];
 extern int32_t SelectedTool;
-extern int32_t ToolCount;
 extern int32_t LastPanelTool;
 
 // ---- What the screen, the panel, the sound and the settings dialog keep between

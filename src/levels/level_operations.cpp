@@ -26,10 +26,10 @@ void TakeLevelValues(const TLevelEntry& e) { static_cast<TLevelEntry&>(CurrentLe
 void BuildToolSlots(const TLevelEntry& e) {
   // Only as many tools as the entry really lists; a negative count means none.
   const int64_t listed = int64_t(e.ToolList.size()) - 1;
-  ToolCount = int32_t(std::clamp<int64_t>(e.ToolCount, 0, std::max<int64_t>(listed, 0)));
-  SelectedTool = ToolCount > 0 ? 1 : 0;
-  ToolSlots.assign(size_t(ToolCount) + 1, TToolSlot{});
-  for (int32_t j = 1; j <= ToolCount; ++j) {
+  const int32_t count = int32_t(std::clamp<int64_t>(e.ToolCount, 0, std::max<int64_t>(listed, 0)));
+  SelectedTool = count > 0 ? 1 : 0;
+  ToolSlots.assign(size_t(count) + 1, TToolSlot{});
+  for (int32_t j = 1; j <= count; ++j) {
     const int32_t v = e.ToolList[size_t(j)];
     // A negative value v is a tool of kind -v, taken as a byte (-1 is the digger).
     ToolSlots[size_t(j)].Kind = v < 0 ? uint8_t(0u - uint32_t(v)) : 0;
@@ -158,6 +158,6 @@ void ContinueAfterWin() {
   CurrentLevel.Goal = 0;
   PlayState.ParticleCount = 0;
   PlayState.Collected = 0;
-  ToolCount = 0;
+  ToolSlots.assign(1, TToolSlot{});
   SelectedTool = 0;
 }

@@ -68,7 +68,7 @@ bool BackgroundStays() {
 // The picture of the selected slot, or null when no existing slot is selected or its
 // kind (or stamp index) has none.
 const Bitmap32* SelectedToolPicture() {
-  if (SelectedTool < 1 || SelectedTool > ToolCount || size_t(SelectedTool) >= ToolSlots.size()) return nullptr;
+  if (SelectedTool < 1 || SelectedTool > ToolCount() || size_t(SelectedTool) >= ToolSlots.size()) return nullptr;
   const TToolSlot& slot = ToolSlots[size_t(SelectedTool)];
   if (slot.Kind == StampKind) return IsStampIndex(slot.Value) ? &EszkozList[size_t(slot.Value)] : nullptr;
   if (slot.Kind == DiggerKind && size_t(DiggerImage) < BitmapList.size()) return &BitmapList[DiggerImage];

@@ -78,7 +78,7 @@ std::string ReplayReportJson(int64_t frames, uint32_t tick, const std::vector<st
     << ",\"vx\":" << ExactDecimal(ToolCursor.VX) << ",\"vy\":" << ExactDecimal(ToolCursor.VY)
     << ",\"facingRight\":" << Bool(ToolCursor.FacingRight) << "}"
     << ",\"digging\":" << Bool(Digging) << ",\"selectedTool\":" << SelectedTool
-    << ",\"toolCount\":" << ToolCount << ",\"codeEntry\":" << Bool(CodeEntry)
+    << ",\"toolCount\":" << ToolCount() << ",\"codeEntry\":" << Bool(CodeEntry)
     << ",\"typedCode\":" << JsonString(Cp1250ToUtf8(PlayState.TypedCode.str()))
     << ",\"mouseX\":" << PlayState.MouseX << ",\"mouseY\":" << PlayState.MouseY
     << ",\"quit\":" << Bool(QuitRequested) << ",\"musicPlaying\":" << Bool(MusicPlaying)

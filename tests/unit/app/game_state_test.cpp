@@ -37,7 +37,7 @@ TEST(GameStateTest, ResetPutsEverythingBackToProgramStart) {
   Field.SetSize(400, 400);
   Playing = Digging = QuitRequested = Initialised = true;
   PanelTextShown[2] = true;
-  SelectedTool = ToolCount = LastPanelTool = 2;
+  SelectedTool = LastPanelTool = 2;
 
   ResetGameState();
 
@@ -52,7 +52,7 @@ TEST(GameStateTest, ResetPutsEverythingBackToProgramStart) {
   EXPECT_EQ(Settings.Volume, 0);
   EXPECT_EQ(Field.Width, 0);
   EXPECT_FALSE(Playing || Digging || QuitRequested || Initialised || PanelTextShown[2]);
-  EXPECT_EQ(SelectedTool + ToolCount + LastPanelTool, 0);
+  EXPECT_EQ(SelectedTool + ToolCount() + LastPanelTool, 0);
 }
 
 // What the screen, the panel, the sound and the dialog keep comes back too, so a

@@ -107,8 +107,7 @@ TEST_F(InputTest, AFullBoxIsRedrawnUnchangedAfterAnotherKey) {
 
 TEST_F(InputTest, ToolKeysActInTheCodeBoxToo) {
   CodeEntry = true;
-  ToolCount = 3;
-  ToolSlots.resize(4);
+  ToolSlots.resize(4);  // three tools
   SelectedTool = 1;
   FormKeyDown('Q');
   FormKeyDown('E');

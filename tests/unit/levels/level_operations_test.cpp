@@ -100,7 +100,7 @@ TEST_F(LevelOperations, FoundLevelSetsUpTheRun) {
   EXPECT_EQ(CurrentLevel.LevelCount(), 4);
 
   // Tool slots: kind -v as a byte for negative values, so -256 is a stamp.
-  EXPECT_EQ(ToolCount, 4);
+  EXPECT_EQ(ToolCount(), 4);
   EXPECT_EQ(SelectedTool, 1);
   ASSERT_EQ(ToolSlots.size(), 5u);
   const struct {
@@ -201,7 +201,7 @@ TEST_F(LevelOperations, FailedPictureLoadKeepsWhatWasSetBeforeIt) {
   EXPECT_EQ(CurrentLevel.LevelIndex, 4);
   EXPECT_EQ(CurrentLevel.Code, "EF");
   EXPECT_EQ(CurrentLevel.StageNumber, 2);
-  EXPECT_EQ(ToolCount, 1);
+  EXPECT_EQ(ToolCount(), 1);
   EXPECT_EQ(ToolSlots[1].Kind, 1);
   EXPECT_EQ(SelectedTool, 1);
   // Nothing after the load happened.
@@ -249,9 +249,9 @@ TEST_F(LevelOperations, SourceIsTheLeftmostThenTopmostMarkerOrThePreviousOne) {
 
 TEST_F(LevelOperations, LevelWithoutToolsLeavesOnlyElementZero) {
   StartLevel("AB");
-  ASSERT_EQ(ToolCount, 4);
+  ASSERT_EQ(ToolCount(), 4);
   StartLevel("CD");
-  EXPECT_EQ(ToolCount, 0);
+  EXPECT_EQ(ToolCount(), 0);
   EXPECT_EQ(SelectedTool, 0);
   EXPECT_EQ(ToolSlots.size(), 1u);
 }
@@ -260,17 +260,17 @@ TEST_F(LevelOperations, ToolListShorterThanItsCountGivesOnlyTheListedTools) {
   LevelCatalogue[2].ToolCount = 5;  // but no values
   LevelCatalogue[3].ToolCount = -3;
   StartLevel("CD");
-  EXPECT_EQ(ToolCount, 0);
+  EXPECT_EQ(ToolCount(), 0);
   CurrentLevel.LevelIndex = 3;
   StartLevel("");
-  EXPECT_EQ(ToolCount, 0);
+  EXPECT_EQ(ToolCount(), 0);
   EXPECT_EQ(ToolSlots.size(), 1u);
 }
 
 TEST_F(LevelOperations, RestartReloadsThePictureAndTheTools) {
   StartLevel("AB");
   SelectedTool = 3;
-  ToolCount = 1;
+  ToolSlots.resize(2);  // two tools used up
   WritePixel(10, 10, 0);
   Digging = true;
   for (TBitmapLayer& layer : Layers) layer.Visible = true;
@@ -279,7 +279,7 @@ TEST_F(LevelOperations, RestartReloadsThePictureAndTheTools) {
 
   EXPECT_TRUE(Playing);
   EXPECT_EQ(ReadPixel(10, 10), EmptyColour);
-  EXPECT_EQ(ToolCount, 4);
+  EXPECT_EQ(ToolCount(), 4);
   EXPECT_EQ(SelectedTool, 1);
   EXPECT_TRUE(Digging);  // runs out by its own timer
   EXPECT_TRUE(CardLayer.Visible);
@@ -298,7 +298,7 @@ TEST_F(LevelOperations, LeaveReturnsToTheMenuKeepingTheLevelsNumbers) {
 
   EXPECT_FALSE(Playing);
   EXPECT_EQ(SelectedTool, 0);
-  EXPECT_EQ(ToolCount, 4);
+  EXPECT_EQ(ToolCount(), 4);
   EXPECT_FALSE(CardLayer.Visible);
   EXPECT_FALSE(MarkerLayer.Visible);
   EXPECT_FALSE(ToolLayer.Visible);
@@ -359,7 +359,7 @@ TEST_F(LevelOperations, ClickAfterTheLastLevelReturnsToTheMenu) {
   EXPECT_EQ(CurrentLevel.Goal, 0);
   EXPECT_EQ(PlayState.ParticleCount, 0);
   EXPECT_EQ(PlayState.Collected, 0);
-  EXPECT_EQ(ToolCount, 0);
+  EXPECT_EQ(ToolCount(), 0);
   EXPECT_EQ(SelectedTool, 0);
   EXPECT_EQ(CurrentLevel.LevelIndex, 4);  // an empty code later restarts it
   EXPECT_EQ(CurrentLevel.StageNumber, 2);

@@ -189,7 +189,6 @@ TEST_F(DataPanel, FirstLineIsFourteenPointsOnTheMenuAndTwelveInPlay) {
 
 TEST_F(DataPanel, MenuShowsBackgroundToolAndFirstLineOnly) {
   Playing = false;
-  ToolCount = 1;
   ToolSlots.assign(2, TToolSlot{});
   ToolSlots[1] = TToolSlot{1, -1};
   SelectedTool = 1;
@@ -286,7 +285,6 @@ TEST_F(DataPanel, ToolPictureIsCentredOnTheToolPlace) {
       {0, 2, 2, FixtureScreenColour(11), 75, 525},   // past the inventory
   };
   for (const auto& c : cases) {
-    ToolCount = 1;
     ToolSlots.assign(2, TToolSlot{});
     ToolSlots[1] = TToolSlot{c.kind, c.value};
     SelectedTool = c.selected;
@@ -312,8 +310,6 @@ TEST_F(DataPanel, AfterTheOpeningPhaseOnlyAToolChangeRepaintsTheBackground) {
   EXPECT_EQ(texts.size(), 3u) << "only the resting box's texts";
   EXPECT_EQ(FillWidth(208, Blue), 0);
   EXPECT_EQ(PanelBitmap.At(100, 208), White) << "bars are drawn at every refresh";
-
-  ToolCount = 1;
   ToolSlots.assign(2, TToolSlot{});
   SelectedTool = 1;
   RefreshAt(60000);

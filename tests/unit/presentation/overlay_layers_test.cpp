@@ -140,7 +140,7 @@ TEST_F(OverlayLayers, CardDuringPlayBeforeTheGoalKeepsItsImage) {
 
 TEST_F(OverlayLayers, HaloAndPreviewFadeOnlyWhenTheCursorCornerIsOnTheCard) {
   ToolSlots = {TToolSlot{}, TToolSlot{0, 8}};
-  ToolCount = SelectedTool = 1;
+  SelectedTool = 1;
   const struct {
     long double x, y;
     bool playing, faded;
@@ -216,7 +216,7 @@ TEST_F(OverlayLayers, StampPreviewSitsWhereTheStampWouldLand) {
   };
   for (const auto& c : cases) {
     ToolSlots = {TToolSlot{}, TToolSlot{0, c.stamp}};
-    ToolCount = SelectedTool = 1;
+    SelectedTool = 1;
     ToolCursor.X = c.x;
     ToolCursor.Y = c.y;
     ToolCursor.FacingRight = c.right;
@@ -231,7 +231,7 @@ TEST_F(OverlayLayers, StampPreviewSitsWhereTheStampWouldLand) {
 TEST_F(OverlayLayers, StampValueOutsideTheListShowsNoPreview) {
   for (int32_t value : {12, -256, 1 << 30}) {
     ToolSlots = {TToolSlot{}, TToolSlot{0, 8}};
-    ToolCount = SelectedTool = 1;
+    SelectedTool = 1;
     DrawLayer(2);
     ASSERT_TRUE(ToolLayer.Visible);
     ToolSlots[1].Value = value;

@@ -151,7 +151,6 @@ TEST_F(ViewRendererTest, PlayWithHaloPreviewAndCodeBoxMatchesTheCompositor) {
   ToolCursor.Y = 200;
   ToolCursor.FacingRight = true;
   ToolSlots = {TToolSlot{}, TToolSlot{0, 3}};
-  ToolCount = 1;
   SelectedTool = 1;
   DrawLayer(1);
   DrawLayer(2);
@@ -174,7 +173,6 @@ TEST_F(ViewRendererTest, RedrawingOnlyWhatChangedGivesTheWholePicture) {
   ToolCursor.X = 150;
   ToolCursor.Y = 200;
   ToolSlots = {TToolSlot{}, TToolSlot{0, 3}};
-  ToolCount = 1;
   SelectedTool = 1;
   DrawLayer(2);
   constexpr int32_t size = 700;
