@@ -20,6 +20,7 @@
 #include "levels/level_operations.h"
 #include "platform/platform_hooks.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/services.h"
 #include "platform/tick_counter.h"
 #include "presentation/artwork_loader.h"
 #include "presentation/overlay_layers.h"
@@ -35,8 +36,10 @@ bool StartGame() {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   std::string error;
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || !InitSdlPlatform(error) || !LoadArtwork(error)) return false;
-  SetTickSource(&Clock);
-  SetSeedSource([] { return 1u; });
+  PlatformServices table;
+  table.Clock = &Clock;
+  table.Seed = [] { return 1u; };
+  static ScopedServices services(std::move(table));  // for the whole program
   std::filesystem::current_path(VAMO_TEST_LEVELS);
   FormActivate();
   return Initialised;
@@ -91,10 +94,12 @@ void BM_WholeFrame(benchmark::State& state) {
     const TViewLayout layout = LayoutViews(TWindowSize{width, height});
     GameScreenWidth = layout.Kep.Width;
     GameScreenHeight = layout.Kep.Height;
-    SetScreenRepaint([&] { views.DrawGameScreen(layout); });
+    PlatformServices table = Services();
+    table.RepaintScreen = [&] { views.DrawGameScreen(layout); };
+    table.RepaintPanel = [&] { views.UploadPanel(); };
+    ScopedServices drawing(std::move(table));
     const bool panelEveryFrame = state.range(2) != 0;
     const bool atTheCap = state.range(3) != 0;
-    SetPanelRepaint([&] { views.UploadPanel(); });
     int64_t particles = 0;
     for (auto _ : state) {
       state.PauseTiming();
@@ -109,8 +114,6 @@ void BM_WholeFrame(benchmark::State& state) {
         views.Present();
       }
     }
-    SetScreenRepaint(nullptr);
-    SetPanelRepaint(nullptr);
     state.counters["particles"] = benchmark::Counter(double(particles) / double(state.iterations()));
     state.SetItemsProcessed(state.iterations() * FramesPerScene);
     state.counters["frame"] = benchmark::Counter(double(state.iterations()) * FramesPerScene,

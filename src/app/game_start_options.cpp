@@ -17,8 +17,8 @@ bool EnterGameFolder(const std::string& gameDir, std::string& error) {
 
 void StartChosenLevel(int32_t level) {
   if (level < 0) return;
-  if (level > CurrentLevel.LevelCount) {
-    std::fprintf(stderr, "Vamo: --level %d: the catalogue has levels 1 to %d\n", level, CurrentLevel.LevelCount);
+  if (level > CurrentLevel.LevelCount()) {
+    std::fprintf(stderr, "Vamo: --level %d: the catalogue has levels 1 to %d\n", level, CurrentLevel.LevelCount());
     return;
   }
   CurrentLevel.LevelIndex = level;

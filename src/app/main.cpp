@@ -16,10 +16,11 @@
 #include "app/window/game_window.h"
 #include "platform/frame_step_tick_source.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/services.h"
 #include "presentation/artwork_loader.h"
 #include "settings/gtk/settings_dialog_view.h"
 #include "sound/audio_device.h"
-#include "sound/sdl_mixer_device.h"
+#include "sound/sdl/sdl_mixer_device.h"
 
 namespace {
 int Fail(const std::string& text) {
@@ -79,14 +80,29 @@ int main(int argc, char* argv[]) {
       // The sound starts later, from the start-up timer; without a sound device the
       // game simply stays silent.
       SdlMixerAudioDevice audio;
-      SetAudioDevice(&audio);
+      // The program's services; the window adds its own over them. The dialog's view
+      // opens once the window exists; without a display for GTK the settings button
+      // does nothing visible.
+      bool dialogView = false;
+      PlatformServices services;
+      services.Sound = &audio;
+      services.ShowSettingsDialog = [&dialogView] {
+        if (dialogView) ShowSettingsDialogView();
+      };
+      services.DialogEvents = [&dialogView] {
+        if (dialogView) PumpSettingsDialogEvents();
+      };
+      // ---- Recorded sessions: the seed ----
+      if (recording) {
+        services.Seed = [&recorder] { return recorder.Seed(); };
+      } else if (playing) {
+        services.Seed = [&player] { return player.Seed(); };
+      }
+      // ---- end of recorded sessions ----
+      ScopedServices programServices(std::move(services));
       MainWindow window(clock);
       if (window.Create(error)) {
-        // Without a display for GTK the settings button does nothing visible.
-        if (StartSettingsDialogView([&window] { window.TakeFocus(); })) {
-          SetShowSettingsDialog([] { ShowSettingsDialogView(); });
-          SetForeignEventPump([] { PumpSettingsDialogEvents(); });
-        }
+        dialogView = StartSettingsDialogView([&window] { window.TakeFocus(); });
         // ---- Recorded sessions: start and end ----
         if (playing) {
           window.SetPlayer(&player);
@@ -109,13 +125,11 @@ int main(int argc, char* argv[]) {
         // ---- end of recorded sessions ----
         SetSettingsDialogActionObserver(nullptr);
         SetSettingsDialogViewFollowsModel(false);
-        SetForeignEventPump(nullptr);
-        SetShowSettingsDialog(nullptr);
+        dialogView = false;
         StopSettingsDialogView();
       } else {
         status = Fail(error);
       }
-      SetAudioDevice(nullptr);
     }
     ShutdownSdlPlatform();
   }

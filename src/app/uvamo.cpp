@@ -1,5 +1,7 @@
 #include "app/uvamo.h"
 
+#include "platform/platform_hooks.h"
+
 TPlayState PlayState;
 TCurrentLevel CurrentLevel;
 TToolCursor ToolCursor;
@@ -7,7 +9,7 @@ std::vector<TLevelEntry> LevelCatalogue;
 std::string LevelFileFormat;
 std::vector<TToolSlot> ToolSlots;
 std::vector<TParticle> Particles;
-TForm1 Form1;
+TSettings Settings;
 Bitmap32 Field;
 Bitmap32 PanelBitmap;
 
@@ -24,8 +26,23 @@ bool Initialised = false;
 bool MusicPlaying = false;
 bool PanelTextShown[4] = {false, false, false, false};
 int32_t SelectedTool = 0;
-int32_t ToolCount = 0;
 int32_t LastPanelTool = 0;
+
+TBitmapLayer Layers[LayerCountOnScreen];
+uint64_t LastLayerGeneration = 0;
+bool LayersCreated = false;
+int32_t GameScreenWidth = DesignScreenSize;
+int32_t GameScreenHeight = DesignScreenSize;
+int32_t PanelFontSize = PanelLargeFont;
+SoundHandle MusicStream = 0;
+SoundHandle CollectSample = 0;
+SoundHandle GoalSample = 0;
+bool AudioDeviceStarted = false;
+TSettingsDialog SettingsDialog;
+
+int32_t TCurrentLevel::LevelCount() const {
+  return LevelCatalogue.empty() ? 0 : int32_t(LevelCatalogue.size() - 1);
+}
 
 void ResetGameState() {
   PlayState = TPlayState{};
@@ -35,7 +52,7 @@ void ResetGameState() {
   LevelFileFormat.clear();
   ToolSlots.clear();
   Particles.clear();
-  Form1 = TForm1{};
+  Settings = TSettings{};
   Field = Bitmap32{};
   PanelBitmap = Bitmap32{};
   KeyUpHeld = KeyDownHeld = KeyLeftHeld = KeyRightHeld = false;
@@ -43,6 +60,17 @@ void ResetGameState() {
   Initialised = MusicPlaying = false;
   for (bool& shown : PanelTextShown) shown = false;
   SelectedTool = 0;
-  ToolCount = 0;
   LastPanelTool = 0;
+
+  for (TBitmapLayer& layer : Layers) {
+    layer = TBitmapLayer{};
+    layer.Generation = ++LastLayerGeneration;
+  }
+  LayersCreated = false;
+  GameScreenWidth = GameScreenHeight = DesignScreenSize;
+  PanelFontSize = PanelLargeFont;
+  MusicStream = CollectSample = GoalSample = 0;
+  AudioDeviceStarted = false;
+  SettingsDialog = TSettingsDialog{};
+  SetGamePointer(crArrow);
 }

@@ -12,6 +12,7 @@
 
 #include "app/short_string.h"
 #include "platform/bitmap32.h"
+#include "platform/stretch_draw.h"
 
 using Tick = uint32_t;  // millisecond tick counter readings; elapsed = uint32_t(now - then)
 
@@ -31,22 +32,6 @@ struct TPlayState {
   int32_t MouseY = 0;
 };
 
-struct TCurrentLevel {
-  ShortString Code;
-  std::string Text1;
-  std::string Text2;
-  std::string Text3;
-  std::string Text4;
-  int32_t FlowRate = 0;
-  int32_t HoldTime = 0;
-  int32_t ParticleTotal = 0;
-  int32_t Goal = 0;
-  int32_t StageNumber = 0;
-  int32_t LevelNumber = 0;
-  int32_t LevelIndex = 0;
-  int32_t LevelCount = 0;
-};
-
 struct TLevelEntry {
   ShortString Code;
   int32_t ToolCount = 0;
@@ -61,6 +46,14 @@ struct TLevelEntry {
   int32_t Goal = 0;
   int32_t StageNumber = 0;
   int32_t LevelNumber = 0;
+};
+
+// The level being played: a copy of its catalogue entry (tests and a typed code may
+// change it without touching the catalogue) and its place in the catalogue.
+struct TCurrentLevel : TLevelEntry {
+  int32_t LevelIndex = 0;
+  // The catalogue's levels, counted once: the catalogue's size less its unused entry 0.
+  int32_t LevelCount() const;
 };
 
 struct TToolCursor {
@@ -91,7 +84,7 @@ struct TParticle {
 };
 
 // The five user settings, fields of the main window in the original design.
-struct TForm1 {
+struct TSettings {
   bool SoundOn = false;
   bool GameFilter = false;
   bool PanelFilter = false;
@@ -102,11 +95,13 @@ struct TForm1 {
 extern TPlayState PlayState;
 extern TCurrentLevel CurrentLevel;
 extern TToolCursor ToolCursor;
-extern std::vector<TLevelEntry> LevelCatalogue;  // 1-based, LevelCount + 1 entries
+extern std::vector<TLevelEntry> LevelCatalogue;  // 1-based, LevelCount() + 1 entries
 extern std::string LevelFileFormat;
-extern std::vector<TToolSlot> ToolSlots;  // 1-based, at least ToolCount + 1 entries
+extern std::vector<TToolSlot> ToolSlots;  // 1-based, ToolCount() + 1 entries
+// The tools in hand, counted once: the slots less the unused slot 0.
+inline int32_t ToolCount() { return ToolSlots.empty() ? 0 : int32_t(ToolSlots.size() - 1); }
 extern std::vector<TParticle> Particles;  // 1-based, ParticleCount + 1 entries
-extern TForm1 Form1;
+extern TSettings Settings;
 
 // The game bitmap: the world of a level (its rules are in world/field.h) and, between
 // levels, the canvas of the menu. Shown stretched over the game screen.
@@ -127,8 +122,104 @@ extern bool Initialised;
 extern bool MusicPlaying;
 extern bool PanelTextShown[4];
 extern int32_t SelectedTool;
-extern int32_t ToolCount;
 extern int32_t LastPanelTool;
 
-// Puts every item above back to its program-start value (all zero, empty, false).
+// ---- What the screen, the panel, the sound and the settings dialog keep between
+// frames. Their behaviour lives in presentation/, sound/ and settings/; the values
+// are here so that one reset brings back a fresh program.
+
+// A layer rectangle in control pixels of the game screen. The game stores only whole
+// numbers in it.
+using TLayerLocation = TFloatRect;
+
+// One of the four overlay pictures above the game screen (presentation/overlay_layers.h).
+struct TBitmapLayer {
+  Bitmap32 Image;
+  TLayerLocation Location;
+  bool Visible = false;
+  // Changes whenever the image is rebuilt (never repeats within a run), so the window
+  // uploads a layer's picture only after it was redrawn. Master alpha and location
+  // are read at every repaint and need no new number.
+  uint64_t Generation = 0;
+};
+
+inline constexpr int LayerCountOnScreen = 4;
+extern TBitmapLayer Layers[LayerCountOnScreen];
+// The last Generation given to a layer; no reset goes back on it.
+extern uint64_t LastLayerGeneration;
+// Whether CreateLayers has already made the four layers.
+extern bool LayersCreated;
+
+// Size of the game-screen control in control pixels; the window keeps these up to date
+// when it is resized.
+inline constexpr int32_t DesignScreenSize = 600;
+extern int32_t GameScreenWidth;
+extern int32_t GameScreenHeight;
+
+// Point size of the panel's text; it persists from one refresh to the next.
+inline constexpr int32_t PanelLargeFont = 14;
+extern int32_t PanelFontSize;
+
+// The sounds the audio device opened (0 is the empty handle), and whether it started.
+using SoundHandle = int32_t;
+extern SoundHandle MusicStream;
+extern SoundHandle CollectSample;
+extern SoundHandle GoalSample;
+extern bool AudioDeviceStarted;
+
+// The settings dialog (settings/settings_dialog.h): its controls and its timer.
+struct TCheckBox {
+  bool Checked = false;
+};
+
+// An integer position kept inside [Min, Max]: a position set outside becomes the
+// nearest end.
+struct TTrackBar {
+  int32_t Min = 0;
+  int32_t Max = 10;
+  int32_t Position = 0;
+  void SetPosition(int64_t position);
+};
+
+struct TTimer {
+  bool Enabled = false;
+  uint32_t Interval = 10;  // ms
+  Tick LastTick = 0;       // when it was started or last fired
+};
+
+class TSettingsDialog {
+ public:
+  // Design-time states; every show replaces them from the settings.
+  TCheckBox SoundBox{true};           // "Hang": SoundOn
+  TCheckBox GameFilterBox{true};      // game screen linear filter: GameFilter
+  TCheckBox PanelFilterBox{true};     // data panel linear filter: PanelFilter
+  TTrackBar VolumeBar{1, 10, 2};      // Volume in tens of percent
+  TTrackBar PanelRateBar{1, 20, 11};  // PanelRate
+  TTimer SyncTimer;
+  bool Visible = false;
+
+  // Shows the dialog; FormShow runs only when it was hidden (showing it again while
+  // shown just brings the window to the front, which is the view's business).
+  void Show();
+  // Controls from the settings, then the timer starts.
+  void FormShow();
+  // The presets "Gyenge", "Normál", "Erős": four settings, the volume untouched.
+  void LowPresetClick();
+  void NormalPresetClick();
+  void HighPresetClick();
+  // "OK": hide, then stop the timer.
+  void OkClick();
+  // Closed by its window frame: hidden, not destroyed; the timer stops.
+  void FormClose();
+  // One timer tick: controls into the settings, both filters applied.
+  void SyncTimerTick();
+};
+
+extern TSettingsDialog SettingsDialog;
+
+// Puts every item above back to its program-start value (all zero, empty, false; the
+// game screen at its design size, the panel font large, the dialog as designed) and
+// the game pointer back to the arrow. The artwork lists are read once and drawn from,
+// never changed; the layers' pictures count on from where they were, so a window
+// never takes a new picture for an old one.
 void ResetGameState();

@@ -40,7 +40,6 @@ void LoadLevelCatalogue(std::istream& in, std::string_view sourceName) {
     throw InOutError("Invalid level count " + std::to_string(levelCount) + " in " +
                      std::string(sourceName));
   }
-  CurrentLevel.LevelCount = levelCount;
   LevelCatalogue.assign(static_cast<size_t>(levelCount) + 1, TLevelEntry{});
   LevelFileFormat = reader.ReadLine();
   for (int32_t k = 1; k <= levelCount; ++k) {

@@ -1,5 +1,5 @@
-// Reads the level catalogue (palyak.dat) into LevelCatalogue, LevelFileFormat and
-// CurrentLevel.LevelCount.
+// Reads the level catalogue (palyak.dat) into LevelCatalogue and LevelFileFormat; the
+// catalogue's size gives CurrentLevel.LevelCount().
 #pragma once
 
 #include <cstdint>
@@ -16,7 +16,7 @@ inline constexpr int32_t MaxToolCount = 1000;
 
 // Throws InOutError (platform/text_file.h) when the file cannot be opened or its level
 // count is out of range (nothing changes then), or when a block is broken: the
-// catalogue then keeps its full size, LevelCount + 1 entries, with the levels and
+// catalogue then keeps its full size, LevelCount() + 1 entries, with the levels and
 // fields read so far and zero entries after them.
 void LoadLevelCatalogue(const std::string& fileName);
 

@@ -14,34 +14,21 @@
 namespace {
 // 0 when no entry has that code; the first match wins.
 int32_t FindLevelByCode(std::string_view code) {
-  const int32_t last = std::min<int64_t>(CurrentLevel.LevelCount, int64_t(LevelCatalogue.size()) - 1);
-  for (int32_t k = 1; k <= last; ++k) {
+  for (int32_t k = 1; k <= CurrentLevel.LevelCount(); ++k) {
     if (LevelCatalogue[size_t(k)].Code == code) return k;
   }
   return 0;
 }
 
-void TakeLevelValues(const TLevelEntry& e) {
-  CurrentLevel.Code = e.Code;
-  CurrentLevel.FlowRate = e.FlowRate;
-  CurrentLevel.HoldTime = e.HoldTime;
-  CurrentLevel.ParticleTotal = e.ParticleTotal;
-  CurrentLevel.Goal = e.Goal;
-  CurrentLevel.StageNumber = e.StageNumber;
-  CurrentLevel.LevelNumber = e.LevelNumber;
-  CurrentLevel.Text1 = e.Text1;
-  CurrentLevel.Text2 = e.Text2;
-  CurrentLevel.Text3 = e.Text3;
-  CurrentLevel.Text4 = e.Text4;
-}
+void TakeLevelValues(const TLevelEntry& e) { static_cast<TLevelEntry&>(CurrentLevel) = e; }
 
 void BuildToolSlots(const TLevelEntry& e) {
   // Only as many tools as the entry really lists; a negative count means none.
   const int64_t listed = int64_t(e.ToolList.size()) - 1;
-  ToolCount = int32_t(std::clamp<int64_t>(e.ToolCount, 0, std::max<int64_t>(listed, 0)));
-  SelectedTool = ToolCount > 0 ? 1 : 0;
-  ToolSlots.assign(size_t(ToolCount) + 1, TToolSlot{});
-  for (int32_t j = 1; j <= ToolCount; ++j) {
+  const int32_t count = int32_t(std::clamp<int64_t>(e.ToolCount, 0, std::max<int64_t>(listed, 0)));
+  SelectedTool = count > 0 ? 1 : 0;
+  ToolSlots.assign(size_t(count) + 1, TToolSlot{});
+  for (int32_t j = 1; j <= count; ++j) {
     const int32_t v = e.ToolList[size_t(j)];
     // A negative value v is a tool of kind -v, taken as a byte (-1 is the digger).
     ToolSlots[size_t(j)].Kind = v < 0 ? uint8_t(0u - uint32_t(v)) : 0;
@@ -139,7 +126,7 @@ void LeaveLevel() {
 
 void ContinueAfterWin() {
   if (!Playing || PlayState.Collected < CurrentLevel.Goal) return;
-  if (int64_t(CurrentLevel.LevelIndex) + 1 <= CurrentLevel.LevelCount) {
+  if (int64_t(CurrentLevel.LevelIndex) + 1 <= CurrentLevel.LevelCount()) {
     CurrentLevel.LevelIndex += 1;
     ReportWorldEvent(WorldEvent::LevelFinished);
     StartLevel("");
@@ -158,6 +145,6 @@ void ContinueAfterWin() {
   CurrentLevel.Goal = 0;
   PlayState.ParticleCount = 0;
   PlayState.Collected = 0;
-  ToolCount = 0;
+  ToolSlots.assign(1, TToolSlot{});
   SelectedTool = 0;
 }

@@ -2,13 +2,12 @@
 
 #include <cstdio>
 
+#include "platform/services.h"
+
 namespace {
-ErrorBoxFn ErrorBox;
 PictureLoaderFn PictureLoader;
 TextRendererFn TextRenderer;
-PointerShapeFn PointerShapeHandler;
 TPointerShape GamePointer = crArrow;
-RepaintFn MainWindowRepaint;
 }  // namespace
 
 std::string ErrorBoxText(const std::string& text) {
@@ -16,11 +15,9 @@ std::string ErrorBoxText(const std::string& text) {
   return text + ".";
 }
 
-void SetErrorBox(ErrorBoxFn fn) { ErrorBox = std::move(fn); }
-
 void ShowErrorBox(const std::string& text) {
-  if (ErrorBox) {
-    ErrorBox(text);
+  if (Services().ErrorBox) {
+    Services().ErrorBox(text);
     return;
   }
   std::fprintf(stderr, "Vamo: %s\n", ErrorBoxText(text).c_str());
@@ -43,17 +40,13 @@ void RenderText(Bitmap32& target, int32_t x, int32_t y, const std::string& cp125
   if (TextRenderer) TextRenderer(target, x, y, cp1250, pointSize);
 }
 
-void SetPointerShapeHandler(PointerShapeFn fn) { PointerShapeHandler = std::move(fn); }
-
 void SetGamePointer(TPointerShape shape) {
   GamePointer = shape;
-  if (PointerShapeHandler) PointerShapeHandler(shape);
+  if (Services().PointerShape) Services().PointerShape(shape);
 }
 
 TPointerShape CurrentGamePointer() { return GamePointer; }
 
-void SetMainWindowRepaint(RepaintFn fn) { MainWindowRepaint = std::move(fn); }
-
 void RepaintMainWindow() {
-  if (MainWindowRepaint) MainWindowRepaint();
+  if (Services().RepaintWindow) Services().RepaintWindow();
 }

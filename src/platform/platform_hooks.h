@@ -1,6 +1,6 @@
-// The few services the game logic needs from the window system, reached through
-// replaceable functions so the logic builds and tests without SDL. The SDL layer
-// installs the real ones at start-up; tests install recording fakes.
+// The few services the game logic needs from the window system, reached through the
+// installed services table (platform/services.h) so the logic builds and tests without
+// SDL. Pictures and text are the SDL backend's, registered once by InitSdlPlatform.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +11,6 @@
 
 // Shows the platform's standard error box ("Vamo" caption, stop icon, OK). The text
 // is the error's own; the box adds a full stop when it does not end in one.
-using ErrorBoxFn = std::function<void(const std::string& text)>;
-void SetErrorBox(ErrorBoxFn fn);  // empty restores the default (stderr)
 void ShowErrorBox(const std::string& text);
 // The text as the box shows it: a full stop added when missing.
 std::string ErrorBoxText(const std::string& text);
@@ -31,12 +29,8 @@ void RenderText(Bitmap32& target, int32_t x, int32_t y, const std::string& cp125
 
 // The mouse pointer over the game screen.
 enum TPointerShape : uint8_t { crArrow, crNone, crHandPoint };
-using PointerShapeFn = std::function<void(TPointerShape)>;
-void SetPointerShapeHandler(PointerShapeFn fn);
 void SetGamePointer(TPointerShape shape);
 TPointerShape CurrentGamePointer();
 
 // Asks the window to repaint itself now (a level start does, before play begins).
-using RepaintFn = std::function<void()>;
-void SetMainWindowRepaint(RepaintFn fn);
 void RepaintMainWindow();

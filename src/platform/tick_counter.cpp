@@ -3,13 +3,13 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/services.h"
+
 namespace {
 int64_t MicrosNow() {
   using namespace std::chrono;
   return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
-
-TickSource* Installed = nullptr;
 }  // namespace
 
 RealTickSource::RealTickSource() : originMicros_(MicrosNow()), originTick_(0) {
@@ -52,11 +52,10 @@ uint32_t VirtualTickSource::WaitForFrameChange(uint32_t last) {
   return Now();
 }
 
-void SetTickSource(TickSource* source) { Installed = source; }
-
 TickSource& CurrentTickSource() {
   static RealTickSource real;
-  return Installed ? *Installed : real;
+  TickSource* installed = Services().Clock;
+  return installed ? *installed : real;
 }
 
 uint32_t GetTickCount() { return CurrentTickSource().Now(); }

@@ -69,7 +69,7 @@ class VirtualTickSource final : public TickSource {
   uint64_t extra_ = 0;
 };
 
-void SetTickSource(TickSource* source);  // nullptr restores the real clock
+// The installed services' clock (platform/services.h), or the real one.
 TickSource& CurrentTickSource();
 uint32_t GetTickCount();
 

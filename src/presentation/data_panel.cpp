@@ -16,7 +16,6 @@
 #include "world/tools.h"
 #include "world/water_source.h"
 
-int32_t PanelFontSize = PanelLargeFont;
 
 namespace {
 constexpr int DiggerImage = 19;
@@ -55,7 +54,7 @@ int32_t ToInt32(int64_t v) {
 int64_t Elapsed() { return int64_t(uint32_t(GetTickCount() - PlayState.StartTick)); }
 
 bool RateGateOpen() {
-  const int32_t interval = (21 - int32_t(Form1.PanelRate)) * 100;
+  const int32_t interval = (21 - int32_t(Settings.PanelRate)) * 100;
   if (interval < 0) return true;
   return int64_t(uint32_t(GetTickCount() - PlayState.PanelTick)) > interval;
 }
@@ -68,8 +67,8 @@ bool BackgroundStays() {
 
 // The picture of the selected slot, or null when no existing slot is selected or its
 // kind (or stamp index) has none.
-Bitmap32* SelectedToolPicture() {
-  if (SelectedTool < 1 || SelectedTool > ToolCount || size_t(SelectedTool) >= ToolSlots.size()) return nullptr;
+const Bitmap32* SelectedToolPicture() {
+  if (SelectedTool < 1 || SelectedTool > ToolCount() || size_t(SelectedTool) >= ToolSlots.size()) return nullptr;
   const TToolSlot& slot = ToolSlots[size_t(SelectedTool)];
   if (slot.Kind == StampKind) return IsStampIndex(slot.Value) ? &EszkozList[size_t(slot.Value)] : nullptr;
   if (slot.Kind == DiggerKind && size_t(DiggerImage) < BitmapList.size()) return &BitmapList[DiggerImage];
@@ -78,10 +77,12 @@ Bitmap32* SelectedToolPicture() {
 
 void RepaintBackground() {
   PanelBitmap = ListImage(BitmapList, PanelBackgroundImage);
-  PanelBitmap.StretchFilter = Form1.PanelFilter ? sfLinear : sfNearest;
-  if (Bitmap32* picture = SelectedToolPicture()) {
-    picture->DrawMode = dmBlend;
-    DrawBitmap(PanelBitmap, 100 - picture->Width / 2, 550 - picture->Height / 2, *picture);
+  PanelBitmap.StretchFilter = Settings.PanelFilter ? sfLinear : sfNearest;
+  if (const Bitmap32* picture = SelectedToolPicture()) {
+    // Blended from a copy: the artwork lists stay as they were read.
+    Bitmap32 look = *picture;
+    look.DrawMode = dmBlend;
+    DrawBitmap(PanelBitmap, 100 - look.Width / 2, 550 - look.Height / 2, look);
   }
   for (bool& shown : PanelTextShown) shown = false;
 }

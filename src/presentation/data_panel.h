@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-// Point size of the panel's text; it persists from one refresh to the next.
-extern int32_t PanelFontSize;
+#include "app/uvamo.h"
 
-inline constexpr int32_t PanelLargeFont = 14;
+// The panel's text is PanelLargeFont, or this for a long first line (the size,
+// PanelFontSize, is game state: app/uvamo.h).
 inline constexpr int32_t PanelSmallFont = 12;
 
 // The last step of every game frame. Refreshes the panel only when its rate gate opens

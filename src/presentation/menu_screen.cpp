@@ -28,13 +28,13 @@ bool PointerOver(TFieldRect r) { return PointInRect(PlayState.MouseX, PlayState.
 void DrawBubble() {
   PlayState.SpriteX += Random(3) - 1;
   PlayState.SpriteY -= Random(2) + 4;
-  if (size_t(BubbleImage) < BitmapList.size()) BitmapList[BubbleImage].DrawMode = dmBlend;
   // A fresh threshold every frame: the bubble climbs on unseen for a while.
   const int32_t r = Random(600);
   if (PlayState.SpriteY < -600 - r) {
     PlayState.SpriteY = BubbleRestartRow;
     PlayState.SpriteX = Random(400);
   }
+  // BlendImage blends whatever the picture's draw mode: the artwork list stays as read.
   BlendImage(ListImage(BitmapList, BubbleImage), PlayState.SpriteX, PlayState.SpriteY);
 }
 }  // namespace

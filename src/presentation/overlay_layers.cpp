@@ -13,14 +13,7 @@
 #include "world/tools.h"
 #include "world/water_source.h"
 
-TBitmapLayer Layers[LayerCountOnScreen];
-bool LayersCreated = false;
-int32_t GameScreenWidth = DesignScreenSize;
-int32_t GameScreenHeight = DesignScreenSize;
-
 namespace {
-uint64_t LastLayerGeneration = 0;
-
 void MarkRebuilt(TBitmapLayer& layer) { layer.Generation = ++LastLayerGeneration; }
 
 constexpr int CardImage = 10;
@@ -89,7 +82,7 @@ void WriteLevelCardTexts(Bitmap32& card) {
 
 int ResultCardImage() {
   const int64_t next = int64_t(CurrentLevel.LevelIndex) + 1;
-  if (next > CurrentLevel.LevelCount) return FinalImage;
+  if (next > CurrentLevel.LevelCount()) return FinalImage;
   // A catalogue shorter than its count has no stage to compare with: plain level card.
   if (next < 0 || next >= int64_t(LevelCatalogue.size())) return LevelDoneImage;
   if (LevelCatalogue[size_t(next)].StageNumber > CurrentLevel.StageNumber) return StageDoneImage;

@@ -8,24 +8,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/uvamo.h"
 #include "platform/bitmap32.h"
 #include "platform/stretch_draw.h"
 
-// A layer rectangle in control pixels of the game screen. The game stores only whole
-// numbers in it.
-using TLayerLocation = TFloatRect;
-
-struct TBitmapLayer {
-  Bitmap32 Image;
-  TLayerLocation Location;
-  bool Visible = false;
-  // Changes whenever the image is rebuilt (never repeats within a run), so the window
-  // uploads a layer's picture only after it was redrawn. Master alpha and location
-  // are read at every repaint and need no new number.
-  uint64_t Generation = 0;
-};
-
-inline constexpr int LayerCountOnScreen = 4;
+// The layers, their size and the game screen's size are game state (app/uvamo.h).
 
 // The layers by index, as DrawLayer takes them: index 0 is painted first, 3 on top.
 inline constexpr int CardLayerIndex = 0;    // the level card, later the result card
@@ -33,20 +20,10 @@ inline constexpr int MarkerLayerIndex = 1;  // the source marker, later the curs
 inline constexpr int ToolLayerIndex = 2;    // the stamp preview
 inline constexpr int CodeLayerIndex = 3;    // the code-entry box
 
-extern TBitmapLayer Layers[LayerCountOnScreen];
 inline TBitmapLayer& CardLayer = Layers[CardLayerIndex];
 inline TBitmapLayer& MarkerLayer = Layers[MarkerLayerIndex];
 inline TBitmapLayer& ToolLayer = Layers[ToolLayerIndex];
 inline TBitmapLayer& CodeLayer = Layers[CodeLayerIndex];
-
-// Whether CreateLayers has already made the four layers.
-extern bool LayersCreated;
-
-// Size of the game-screen control in control pixels; the window keeps these up to date
-// when it is resized.
-extern int32_t GameScreenWidth;
-extern int32_t GameScreenHeight;
-inline constexpr int32_t DesignScreenSize = 600;
 
 // Creates the four layers once (card, marker, an empty 100 × 50 tool image, code box),
 // all hidden. Later calls do nothing.

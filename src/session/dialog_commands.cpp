@@ -64,34 +64,37 @@ void RunDialogCommand(const DialogCommand& command) {
   using A = DialogCommand::Action;
   switch (command.action) {
     case A::Show:
-      Form2.Show();
+      SettingsDialog.Show();
       break;
     case A::Ok:
     case A::Close: {
-      const bool wasShown = Form2.Visible;
-      command.action == A::Ok ? Form2.Button4Click() : Form2.FormClose();
+      const bool wasShown = SettingsDialog.Visible;
+      command.action == A::Ok ? SettingsDialog.OkClick() : SettingsDialog.FormClose();
       if (wasShown) FormActivate();  // the main window is active again
       break;
     }
     case A::Preset:
-      command.index == 1 ? Form2.Button1Click() : command.index == 2 ? Form2.Button2Click() : Form2.Button3Click();
+      if (command.index == 1) SettingsDialog.LowPresetClick();
+      else if (command.index == 2) SettingsDialog.NormalPresetClick();
+      else SettingsDialog.HighPresetClick();
       break;
     case A::Check: {
-      TCheckBox* boxes[] = {&Form2.CheckBox1, &Form2.CheckBox2, &Form2.CheckBox3};
+      TCheckBox* boxes[] = {&SettingsDialog.SoundBox, &SettingsDialog.GameFilterBox, &SettingsDialog.PanelFilterBox};
       boxes[command.index - 1]->Checked = command.value != 0;
       break;
     }
     case A::Track:
-      (command.index == 1 ? Form2.TrackBar1 : Form2.TrackBar2).SetPosition(command.value);
+      (command.index == 1 ? SettingsDialog.VolumeBar : SettingsDialog.PanelRateBar).SetPosition(command.value);
       break;
   }
 }
 
 std::string DialogReportJson() {
   std::ostringstream o;
-  o << "\"dialog\":{\"shown\":" << Bool(Form2.Visible) << ",\"timerOn\":" << Bool(Form2.Timer1.Enabled)
-    << ",\"checks\":[" << Bool(Form2.CheckBox1.Checked) << "," << Bool(Form2.CheckBox2.Checked) << ","
-    << Bool(Form2.CheckBox3.Checked) << "],\"tracks\":[" << Form2.TrackBar1.Position << ","
-    << Form2.TrackBar2.Position << "]}";
+  const TSettingsDialog& d = SettingsDialog;
+  o << "\"dialog\":{\"shown\":" << Bool(d.Visible) << ",\"timerOn\":" << Bool(d.SyncTimer.Enabled)
+    << ",\"checks\":[" << Bool(d.SoundBox.Checked) << "," << Bool(d.GameFilterBox.Checked) << ","
+    << Bool(d.PanelFilterBox.Checked) << "],\"tracks\":[" << d.VolumeBar.Position << "," << d.PanelRateBar.Position
+    << "]}";
   return o.str();
 }

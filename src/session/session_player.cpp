@@ -17,10 +17,9 @@ bool SessionPlayer::Load(const std::string& path, std::string& error) {
 // Without these lines the script starts where vamo-replay does by default.
 uint32_t SessionPlayer::StartTick() const { return script_.startTick.value_or(DefaultScriptStartTick); }
 
-void SessionPlayer::Attach(FrameStepTickSource& clock) {
-  SetSeedSource([seed = script_.seed.value_or(DefaultScriptSeed)] { return seed; });
-  clock.FollowSteps(script_.steps);
-}
+void SessionPlayer::Attach(FrameStepTickSource& clock) { clock.FollowSteps(script_.steps); }
+
+uint32_t SessionPlayer::Seed() const { return script_.seed.value_or(DefaultScriptSeed); }
 
 void SessionPlayer::DispatchDue(int64_t framesBegun) { DispatchDueEvents(script_.events, next_, framesBegun, resize_); }
 

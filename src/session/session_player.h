@@ -22,9 +22,10 @@ class SessionPlayer {
   // The tick at which the window's clock must start: build the FrameStepTickSource
   // with it, then Attach. A script without a start tick starts where vamo-replay does.
   uint32_t StartTick() const;
-  // Makes start-up seed with the recording's seed and the clock follow its steps.
-  // Call before the first FormActivate.
+  // Makes the clock follow the recording's steps. Call before the first FormActivate.
   void Attach(FrameStepTickSource& clock);
+  // The recording's seed, for every start-up while it plays (the services' Seed).
+  uint32_t Seed() const;
 
   // In each event step of the game loop: hands over the recorded events of the
   // frames begun so far, in their recorded order.

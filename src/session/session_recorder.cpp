@@ -32,19 +32,17 @@ std::vector<std::string> GameFilesRead() {
   // again, and what it held before is put back.
   const std::vector<TLevelEntry> catalogue = LevelCatalogue;
   const std::string format = LevelFileFormat;
-  const int32_t count = CurrentLevel.LevelCount;
   try {
     LoadLevelCatalogue(CatalogueFileName);
   } catch (const InOutError&) {
     // A broken catalogue still names the pictures of the levels read before the fault.
   }
-  for (int32_t k = 1; k <= CurrentLevel.LevelCount; ++k) {
+  for (int32_t k = 1; k <= CurrentLevel.LevelCount(); ++k) {
     std::string name, ignored;
     if (FormatLevelFileName(LevelFileFormat, k, name, ignored)) files.push_back(name);
   }
   LevelCatalogue = catalogue;
   LevelFileFormat = format;
-  CurrentLevel.LevelCount = count;
   return files;
 }
 
@@ -105,8 +103,6 @@ bool SessionRecorder::Start(const std::string& path, FrameStepTickSource& clock,
   clock_ = &clock;
   seed_ = ClockSeed();
   writer_->Header(seed_, clock.StartTick(), GameScreenWidth, GameScreenHeight);
-  // A start-up that has to run again (after a failed one) seeds as the replay does.
-  SetSeedSource([seed = seed_] { return seed; });
   clock.SetFrameObserver([this](int64_t frame, int64_t step) { FrameBegan(frame, step); });
   return true;
 }
@@ -171,7 +167,6 @@ bool SessionRecorder::Finish(std::string& error) {
   out_->close();
   const bool scriptWritten = !out_->fail();
   clock_->SetFrameObserver(nullptr);
-  SetSeedSource(nullptr);
   writer_.reset();
   out_.reset();
   if (!scriptWritten) {

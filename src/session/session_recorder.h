@@ -15,12 +15,15 @@
 
 class SessionRecorder {
  public:
-  // Creates FILE and writes the header. From here on every start-up of this program
-  // seeds the random generator with the session's seed, and the clock reports each
-  // frame start here. Call before the first FormActivate; false with a message when
-  // FILE cannot be written.
+  // Creates FILE and writes the header, and from here on the clock reports each frame
+  // start here. Call before the first FormActivate; false with a message when FILE
+  // cannot be written.
   bool Start(const std::string& path, FrameStepTickSource& clock, std::string& error);
   bool Active() const { return out_ != nullptr; }
+  // The session's seed, written in the header: every start-up of the recorded program
+  // seeds with it (the services' Seed), a start-up that has to run again too, as the
+  // replay does.
+  uint32_t Seed() const { return seed_; }
 
   // Every frame start (the clock calls it): a frame that did not begin one step
   // after the previous one is written with its step.

@@ -63,7 +63,7 @@ std::string ReplayReportJson(int64_t frames, uint32_t tick, const std::vector<st
   std::ostringstream o;
   o << "{\"frames\":" << frames << ",\"tick\":" << tick << ",\"playing\":" << Bool(Playing)
     << ",\"flowOn\":" << Bool(FlowOn) << ",\"levelIndex\":" << CurrentLevel.LevelIndex
-    << ",\"levelCount\":" << CurrentLevel.LevelCount
+    << ",\"levelCount\":" << CurrentLevel.LevelCount()
     << ",\"code\":" << JsonString(Cp1250ToUtf8(CurrentLevel.Code.str()))
     << ",\"text1\":" << JsonString(Cp1250ToUtf8(CurrentLevel.Text1))
     << ",\"text2\":" << JsonString(Cp1250ToUtf8(CurrentLevel.Text2))
@@ -78,7 +78,7 @@ std::string ReplayReportJson(int64_t frames, uint32_t tick, const std::vector<st
     << ",\"vx\":" << ExactDecimal(ToolCursor.VX) << ",\"vy\":" << ExactDecimal(ToolCursor.VY)
     << ",\"facingRight\":" << Bool(ToolCursor.FacingRight) << "}"
     << ",\"digging\":" << Bool(Digging) << ",\"selectedTool\":" << SelectedTool
-    << ",\"toolCount\":" << ToolCount << ",\"codeEntry\":" << Bool(CodeEntry)
+    << ",\"toolCount\":" << ToolCount() << ",\"codeEntry\":" << Bool(CodeEntry)
     << ",\"typedCode\":" << JsonString(Cp1250ToUtf8(PlayState.TypedCode.str()))
     << ",\"mouseX\":" << PlayState.MouseX << ",\"mouseY\":" << PlayState.MouseY
     << ",\"quit\":" << Bool(QuitRequested) << ",\"musicPlaying\":" << Bool(MusicPlaying)
@@ -95,9 +95,9 @@ std::string ReplayReportJson(int64_t frames, uint32_t tick, const std::vector<st
     << ",\"panelTick\":" << PlayState.PanelTick << ",\"lastPanelTool\":" << LastPanelTool
     << ",\"panelTextShown\":[";
   for (int n = 0; n < 4; ++n) o << (n ? "," : "") << Bool(PanelTextShown[n]);
-  o << "],\"initialised\":" << Bool(Initialised) << ",\"settings\":{\"soundOn\":" << Bool(Form1.SoundOn)
-    << ",\"volume\":" << unsigned(Form1.Volume) << ",\"gameFilter\":" << Bool(Form1.GameFilter)
-    << ",\"panelFilter\":" << Bool(Form1.PanelFilter) << ",\"panelRate\":" << unsigned(Form1.PanelRate)
+  o << "],\"initialised\":" << Bool(Initialised) << ",\"settings\":{\"soundOn\":" << Bool(Settings.SoundOn)
+    << ",\"volume\":" << unsigned(Settings.Volume) << ",\"gameFilter\":" << Bool(Settings.GameFilter)
+    << ",\"panelFilter\":" << Bool(Settings.PanelFilter) << ",\"panelRate\":" << unsigned(Settings.PanelRate)
     << ",\"fieldLinear\":" << Bool(Field.StretchFilter == sfLinear)
     << ",\"panelLinear\":" << Bool(PanelBitmap.StretchFilter == sfLinear) << "},\"errors\":[";
   for (size_t n = 0; n < errors.size(); ++n) o << (n ? "," : "") << JsonString(Cp1250ToUtf8(errors[n]));

@@ -19,34 +19,34 @@ inline constexpr int32_t Top = 135;
 inline constexpr int32_t ClientWidth = 273;
 inline constexpr int32_t ClientHeight = 303;
 
-// The preset buttons sit inside GroupBox1; their places here are already moved by
+// The preset buttons sit inside PresetGroup; their places here are already moved by
 // the group's corner (8, 8).
-inline constexpr TControlPlace GroupBox1{8, 8, 257, 57};
-inline constexpr TControlPlace Button1{16, 24, 75, 25};
-inline constexpr TControlPlace Button2{96, 24, 75, 25};
-inline constexpr TControlPlace Button3{176, 24, 75, 25};
-inline constexpr TControlPlace CheckBox1{16, 80, 49, 17};
-inline constexpr TControlPlace Label1{104, 80, 41, 13};
-inline constexpr TControlPlace TrackBar1{160, 80, 102, 25};
-inline constexpr TControlPlace CheckBox2{16, 128, 161, 17};
-inline constexpr TControlPlace CheckBox3{16, 152, 161, 17};
-inline constexpr TControlPlace Label2{16, 184, 169, 13};
-inline constexpr TControlPlace TrackBar2{56, 208, 150, 25};
-inline constexpr TControlPlace Label3{40, 240, 66, 13};
-inline constexpr TControlPlace Label4{168, 240, 84, 13};
-inline constexpr TControlPlace Button4{8, 264, 257, 25};
+inline constexpr TControlPlace PresetGroup{8, 8, 257, 57};
+inline constexpr TControlPlace LowPresetButton{16, 24, 75, 25};
+inline constexpr TControlPlace NormalPresetButton{96, 24, 75, 25};
+inline constexpr TControlPlace HighPresetButton{176, 24, 75, 25};
+inline constexpr TControlPlace SoundBox{16, 80, 49, 17};
+inline constexpr TControlPlace VolumeLabel{104, 80, 41, 13};
+inline constexpr TControlPlace VolumeBar{160, 80, 102, 25};
+inline constexpr TControlPlace GameFilterBox{16, 128, 161, 17};
+inline constexpr TControlPlace PanelFilterBox{16, 152, 161, 17};
+inline constexpr TControlPlace PanelRateLabel{16, 184, 169, 13};
+inline constexpr TControlPlace PanelRateBar{56, 208, 150, 25};
+inline constexpr TControlPlace RareLabel{40, 240, 66, 13};
+inline constexpr TControlPlace OftenLabel{168, 240, 84, 13};
+inline constexpr TControlPlace OkButton{8, 264, 257, 25};
 
-inline constexpr const char* GroupBox1Caption = "Teljes\xEDtm\xE9ny";
-inline constexpr const char* Button1Caption = "Gyenge";
-inline constexpr const char* Button2Caption = "Norm\xE1l";
-inline constexpr const char* Button3Caption = "Er\xF5s";
-inline constexpr const char* CheckBox1Caption = "Hang";
-inline constexpr const char* Label1Caption = "Hanger\xF5";
-inline constexpr const char* CheckBox2Caption = "J\xE1t\xE9kk\xE9perny\xF5n line\xE1ris filter";
-inline constexpr const char* CheckBox3Caption = "Adatk\xE9perny\xF5n line\xE1ris filter";
-inline constexpr const char* Label2Caption = "Adatk\xE9perny\xF5 friss\xEDt\xE9si gyakoris\xE1ga:";
-inline constexpr const char* Label3Caption = "Ritk\xE1n (2 sec)";
-inline constexpr const char* Label4Caption = "Gyakran (0.1 sec)";
-inline constexpr const char* Button4Caption = "OK";
+inline constexpr const char* PresetGroupCaption = "Teljes\xEDtm\xE9ny";
+inline constexpr const char* LowPresetCaption = "Gyenge";
+inline constexpr const char* NormalPresetCaption = "Norm\xE1l";
+inline constexpr const char* HighPresetCaption = "Er\xF5s";
+inline constexpr const char* SoundBoxCaption = "Hang";
+inline constexpr const char* VolumeLabelCaption = "Hanger\xF5";
+inline constexpr const char* GameFilterBoxCaption = "J\xE1t\xE9kk\xE9perny\xF5n line\xE1ris filter";
+inline constexpr const char* PanelFilterBoxCaption = "Adatk\xE9perny\xF5n line\xE1ris filter";
+inline constexpr const char* PanelRateLabelCaption = "Adatk\xE9perny\xF5 friss\xEDt\xE9si gyakoris\xE1ga:";
+inline constexpr const char* RareLabelCaption = "Ritk\xE1n (2 sec)";
+inline constexpr const char* OftenLabelCaption = "Gyakran (0.1 sec)";
+inline constexpr const char* OkCaption = "OK";
 
 }  // namespace settings_form

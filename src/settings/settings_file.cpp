@@ -15,11 +15,11 @@
 
 void ReadSettings(std::istream& in) {
   TextFileReader reader(in);
-  Form1.SoundOn = reader.ReadLine() == "1";
-  Form1.Volume = uint8_t(uint32_t(reader.ReadInteger()));  // the low 8 bits
-  Form1.GameFilter = reader.ReadLine() == "1";
-  Form1.PanelFilter = reader.ReadLine() == "1";
-  Form1.PanelRate = uint8_t(uint32_t(reader.ReadInteger()));
+  Settings.SoundOn = reader.ReadLine() == "1";
+  Settings.Volume = uint8_t(uint32_t(reader.ReadInteger()));  // the low 8 bits
+  Settings.GameFilter = reader.ReadLine() == "1";
+  Settings.PanelFilter = reader.ReadLine() == "1";
+  Settings.PanelRate = uint8_t(uint32_t(reader.ReadInteger()));
 }
 
 void LoadSettings(const std::string& fileName) {
@@ -29,9 +29,9 @@ void LoadSettings(const std::string& fileName) {
 
 namespace {
 std::string SettingsText() {
-  return std::string(Form1.SoundOn ? "1" : "0") + "\r\n" + std::to_string(unsigned(Form1.Volume)) + "\r\n" +
-         (Form1.GameFilter ? "1" : "0") + "\r\n" + (Form1.PanelFilter ? "1" : "0") + "\r\n" +
-         std::to_string(unsigned(Form1.PanelRate)) + "\r\n";
+  return std::string(Settings.SoundOn ? "1" : "0") + "\r\n" + std::to_string(unsigned(Settings.Volume)) + "\r\n" +
+         (Settings.GameFilter ? "1" : "0") + "\r\n" + (Settings.PanelFilter ? "1" : "0") + "\r\n" +
+         std::to_string(unsigned(Settings.PanelRate)) + "\r\n";
 }
 
 [[noreturn]] void ThrowSystemError(int errorNumber) { throw InOutError(InOutErrorText(errorNumber)); }

@@ -7,7 +7,7 @@
 
 inline constexpr const char* SettingsFileName = "beallit.dat";
 
-// Reads the file into Form1's five settings. Throws InOutError (platform/in_out_error.h)
+// Reads the file into the five settings. Throws InOutError (platform/in_out_error.h)
 // when the file cannot be opened, is not a regular file, or a number line is not an
 // integer; the settings read before the failing line keep their new values.
 void LoadSettings(const std::string& fileName = SettingsFileName);
@@ -15,7 +15,7 @@ void LoadSettings(const std::string& fileName = SettingsFileName);
 // The same from an open stream.
 void ReadSettings(std::istream& in);
 
-// Writes Form1's five settings, each line ended by CR LF. The text goes to a new
+// Writes the five settings, each line ended by CR LF. The text goes to a new
 // temporary file in the same folder, which is flushed to disk and then renamed over
 // the old file, so a failed write never destroys the saved settings and nothing a
 // level pack placed in the folder (links, devices) is written through. A write-

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string>
 
-using SoundHandle = int32_t;  // 0 is the empty handle
+#include "app/uvamo.h"  // SoundHandle: 0 is the empty handle
+
 inline constexpr int32_t SoundChannelFree = -1;
 inline constexpr int32_t SoundChannelAll = -3;
 inline constexpr int32_t SoundMode2D = 8192;
@@ -27,7 +28,7 @@ class AudioDevice {
   virtual void SetMute(int32_t channel, bool mute) = 0;
 };
 
-// The device the sound operations talk to; every operation reaches it, and until its
-// Init has succeeded it does nothing. With nullptr, the default, nothing is called.
-void SetAudioDevice(AudioDevice* device);
+// The device the sound operations talk to: the installed services' Sound
+// (platform/services.h). Every operation reaches it, and until its Init has succeeded
+// it does nothing. Without one, nothing is called.
 AudioDevice* CurrentAudioDevice();

@@ -5,18 +5,13 @@
 #include "app/uvamo.h"
 #include "platform/random.h"
 #include "platform/rounding.h"
-
-SoundHandle MusicStream = 0;
-SoundHandle CollectSample = 0;
-SoundHandle GoalSample = 0;
+#include "platform/services.h"
 
 namespace {
-AudioDevice* Device = nullptr;
-bool DeviceStarted = false;
+AudioDevice* Device() { return Services().Sound; }
 }  // namespace
 
-void SetAudioDevice(AudioDevice* device) { Device = device; }
-AudioDevice* CurrentAudioDevice() { return Device; }
+AudioDevice* CurrentAudioDevice() { return Device(); }
 
 int32_t MasterVolumeOf(uint8_t volumePercent) {
   const int64_t v = RoundHalfEven((long double)volumePercent / 100.0L * 255.0L);
@@ -25,16 +20,16 @@ int32_t MasterVolumeOf(uint8_t volumePercent) {
 }
 
 void InitSound() {
-  if (!Device || !Device->Init(44100, 128, 0)) return;
-  DeviceStarted = true;
-  MusicStream = Device->StreamOpen(MusicFile, SoundMode2D, 0, 0);
-  CollectSample = Device->SampleLoad(SoundChannelFree, CollectSoundFile, SoundMode2D, 0, 0);
-  GoalSample = Device->SampleLoad(SoundChannelFree, GoalSoundFile, SoundMode2D, 0, 0);
-  Device->SetSFXMasterVolume(MasterVolumeOf(Form1.Volume));
-  Device->SampleSetDefaults(MusicStream, -1, 10, 128, -1);
-  Device->StreamSetMode(MusicStream, SoundLoopNormal);
-  if (Form1.SoundOn) {
-    Device->StreamPlay(SoundChannelFree, MusicStream);
+  if (!Device() || !Device()->Init(44100, 128, 0)) return;
+  AudioDeviceStarted = true;
+  MusicStream = Device()->StreamOpen(MusicFile, SoundMode2D, 0, 0);
+  CollectSample = Device()->SampleLoad(SoundChannelFree, CollectSoundFile, SoundMode2D, 0, 0);
+  GoalSample = Device()->SampleLoad(SoundChannelFree, GoalSoundFile, SoundMode2D, 0, 0);
+  Device()->SetSFXMasterVolume(MasterVolumeOf(Settings.Volume));
+  Device()->SampleSetDefaults(MusicStream, -1, 10, 128, -1);
+  Device()->StreamSetMode(MusicStream, SoundLoopNormal);
+  if (Settings.SoundOn) {
+    Device()->StreamPlay(SoundChannelFree, MusicStream);
     MusicPlaying = true;
   }
 }
@@ -42,42 +37,42 @@ void InitSound() {
 void ApplySoundSetting() {
   // Before InitSound (or after a failed start) the device gets empty handles and
   // plays nothing, but the flag still follows the setting.
-  if (Form1.SoundOn) {
-    if (Device) Device->SetSFXMasterVolume(MasterVolumeOf(Form1.Volume));
+  if (Settings.SoundOn) {
+    if (Device()) Device()->SetSFXMasterVolume(MasterVolumeOf(Settings.Volume));
     if (!MusicPlaying) {
-      if (Device) Device->StreamPlay(SoundChannelFree, MusicStream);
+      if (Device()) Device()->StreamPlay(SoundChannelFree, MusicStream);
       MusicPlaying = true;
     }
   } else if (MusicPlaying) {
-    if (Device) Device->StreamStop(MusicStream);
+    if (Device()) Device()->StreamStop(MusicStream);
     MusicPlaying = false;
   }
 }
 
 void PlayCollectSound() {
-  if (!Form1.SoundOn) return;
+  if (!Settings.SoundOn) return;
   // Both draws come first, pan before volume, and only when sound is on.
   const int32_t pan = 120 + Random(16);
-  const long double scale = (long double)Form1.Volume / 100.0L;
+  const long double scale = (long double)Settings.Volume / 100.0L;
   const int32_t volume = int32_t(RoundHalfEven((50 + Random(50)) * scale));
-  if (!Device) return;
-  Device->SampleSetDefaults(CollectSample, -1, volume, pan, -1);
-  Device->PlaySound(SoundChannelFree, CollectSample);
+  if (!Device()) return;
+  Device()->SampleSetDefaults(CollectSample, -1, volume, pan, -1);
+  Device()->PlaySound(SoundChannelFree, CollectSample);
 }
 
 void PlayGoalSound() {
-  if (!Form1.SoundOn || !Device) return;
-  Device->SampleSetDefaults(GoalSample, -1, Form1.Volume, 128, -1);
-  Device->PlaySound(SoundChannelFree, GoalSample);
+  if (!Settings.SoundOn || !Device()) return;
+  Device()->SampleSetDefaults(GoalSample, -1, Settings.Volume, 128, -1);
+  Device()->PlaySound(SoundChannelFree, GoalSample);
 }
 
 void MuteAllSound() {
-  if (Device) Device->SetMute(SoundChannelAll, true);
+  if (Device()) Device()->SetMute(SoundChannelAll, true);
 }
 
 void ResetSoundHandles() {
   MusicStream = CollectSample = GoalSample = 0;
-  DeviceStarted = false;
+  AudioDeviceStarted = false;
 }
 
-bool SoundDeviceStarted() { return DeviceStarted; }
+bool SoundDeviceStarted() { return AudioDeviceStarted; }

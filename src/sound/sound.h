@@ -6,9 +6,7 @@
 
 #include "sound/audio_device.h"
 
-extern SoundHandle MusicStream;
-extern SoundHandle CollectSample;
-extern SoundHandle GoalSample;
+// The three handles (MusicStream, CollectSample, GoalSample) are game state (app/uvamo.h).
 
 inline constexpr const char* MusicFile = "Hang/menu.ogg";
 inline constexpr const char* CollectSoundFile = "Hang/talal.wav";

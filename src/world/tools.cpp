@@ -26,27 +26,26 @@ void PressStamp(int32_t value) {
 }
 
 void RemoveSelectedSlot() {
-  for (int32_t j = SelectedTool + 1; j <= ToolCount; ++j) ToolSlots[size_t(j) - 1] = ToolSlots[size_t(j)];
-  ToolCount -= 1;
+  ToolSlots.erase(ToolSlots.begin() + SelectedTool);
 }
 }  // namespace
 
 void SelectNextTool() {
   SelectedTool += 1;
-  if (SelectedTool > ToolCount) SelectedTool = 0;
+  if (SelectedTool > ToolCount()) SelectedTool = 0;
   ReportWorldEvent(WorldEvent::ToolSelectionChanged);
 }
 
 void SelectPreviousTool() {
   SelectedTool -= 1;
-  if (SelectedTool < 0) SelectedTool = ToolCount;
+  if (SelectedTool < 0) SelectedTool = ToolCount();
   ReportWorldEvent(WorldEvent::ToolSelectionChanged);
 }
 
 void UseSelectedTool() {
   if (SelectedTool == 0) return;
   // The selection always names a slot; refuse quietly should it ever not.
-  if (SelectedTool < 0 || SelectedTool > ToolCount || size_t(ToolCount) >= ToolSlots.size()) return;
+  if (SelectedTool < 0 || SelectedTool > ToolCount()) return;
   const TToolSlot slot = ToolSlots[size_t(SelectedTool)];
   if (slot.Kind == StampKind) {
     PressStamp(slot.Value);
@@ -56,7 +55,7 @@ void UseSelectedTool() {
     ReportWorldEvent(WorldEvent::DiggingStarted);
   }
   RemoveSelectedSlot();
-  if (SelectedTool > ToolCount) SelectedTool = 0;
+  if (SelectedTool > ToolCount()) SelectedTool = 0;
   ReportWorldEvent(WorldEvent::ToolUsed);
 }
 

@@ -11,7 +11,7 @@ inline constexpr uint32_t DiggerMillis = 5000;
 inline constexpr int32_t DiggerInnerRadius = 5;
 inline constexpr int32_t DiggerOuterRadius = 10;
 
-// E and Q: cycle the selection through 0 (nothing), 1 .. ToolCount.
+// E and Q: cycle the selection through 0 (nothing), 1 .. ToolCount().
 void SelectNextTool();
 void SelectPreviousTool();
 // Space: applies the selected tool and removes its slot.

@@ -28,15 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const int32_t declared = DeclaredLevelCount(text);
   if (declared > MaxFuzzedLevelCount && declared <= MaxLevelCount) return -1;  // not kept in the corpus
-  CurrentLevel.LevelCount = 0;
   LevelCatalogue.assign(1, TLevelEntry{});
   std::istringstream in{std::string(text)};
   try {
     LoadLevelCatalogue(in, "palyak.dat");
   } catch (const InOutError&) {
   }
-  if (CurrentLevel.LevelCount < 0 || CurrentLevel.LevelCount > MaxLevelCount) std::abort();
-  if (LevelCatalogue.size() != static_cast<size_t>(CurrentLevel.LevelCount) + 1) std::abort();
+  if (CurrentLevel.LevelCount() < 0 || CurrentLevel.LevelCount() > MaxLevelCount) std::abort();
+  if (LevelCatalogue.size() != static_cast<size_t>(CurrentLevel.LevelCount()) + 1) std::abort();
   for (const TLevelEntry& entry : LevelCatalogue) {
     if (entry.Code.size() > 12) std::abort();
     if (entry.ToolCount < 0 || entry.ToolCount > MaxToolCount) std::abort();

@@ -9,7 +9,7 @@
 #include "settings/settings_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  Form1 = TForm1{};
+  Settings = TSettings{};
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   try {
     ReadSettings(in);

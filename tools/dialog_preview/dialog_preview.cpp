@@ -16,9 +16,9 @@
 
 namespace {
 std::string SettingsLine() {
-  return std::to_string(Form1.SoundOn) + " " + std::to_string(Form1.Volume) + " " +
-         std::to_string(Form1.GameFilter) + " " + std::to_string(Form1.PanelFilter) + " " +
-         std::to_string(Form1.PanelRate) + " field " + (Field.StretchFilter == sfLinear ? "linear" : "nearest") +
+  return std::to_string(Settings.SoundOn) + " " + std::to_string(Settings.Volume) + " " +
+         std::to_string(Settings.GameFilter) + " " + std::to_string(Settings.PanelFilter) + " " +
+         std::to_string(Settings.PanelRate) + " field " + (Field.StretchFilter == sfLinear ? "linear" : "nearest") +
          " panel " + (PanelBitmap.StretchFilter == sfLinear ? "linear" : "nearest");
 }
 }  // namespace

@@ -64,9 +64,9 @@ int ContactSheetCommand(const std::string& folder, const std::string& pngPath, s
   std::string bytes;
   if (!LoadFolderCatalogue(folder, bytes, err)) return 1;
   std::string error;
-  const int32_t count = std::min(CurrentLevel.LevelCount, maxLevels);
-  if (count < CurrentLevel.LevelCount) {
-    err << "note: the sheet shows the first " << count << " of " << CurrentLevel.LevelCount << " levels\n";
+  const int32_t count = std::min(CurrentLevel.LevelCount(), maxLevels);
+  if (count < CurrentLevel.LevelCount()) {
+    err << "note: the sheet shows the first " << count << " of " << CurrentLevel.LevelCount() << " levels\n";
   }
   const int32_t rows = std::max(1, (count + Columns - 1) / Columns);
   Bitmap32 sheet;

@@ -75,7 +75,7 @@ void CheckTexts(const TLevelEntry& e, const std::string& who, std::vector<std::s
 
 void CheckCodes(std::vector<std::string>& problems) {
   std::map<std::string, int32_t> firstWith;
-  for (int32_t k = 1; k <= CurrentLevel.LevelCount; ++k) {
+  for (int32_t k = 1; k <= CurrentLevel.LevelCount(); ++k) {
     const std::string code = LevelCatalogue[size_t(k)].Code.str();
     const std::string who = "level " + std::to_string(k);
     if (!IsTypeableCode(code)) {
@@ -87,14 +87,14 @@ void CheckCodes(std::vector<std::string>& problems) {
                          "'s, and typing it starts level " + std::to_string(it->second));
     }
   }
-  if (CurrentLevel.LevelCount >= 1 && LevelCatalogue[1].Code != FirstLevelCode) {
+  if (CurrentLevel.LevelCount() >= 1 && LevelCatalogue[1].Code != FirstLevelCode) {
     problems.push_back(std::string("level 1: the code is ") + LevelCatalogue[1].Code.str() + ", but the code box offers " +
                        FirstLevelCode);
   }
 }
 
 void CheckPictures(const std::string& folder, std::vector<std::string>& problems) {
-  for (int32_t k = 1; k <= CurrentLevel.LevelCount; ++k) {
+  for (int32_t k = 1; k <= CurrentLevel.LevelCount(); ++k) {
     std::string name, error;
     if (!PictureNameOf(LevelFileFormat, k, name, error)) {
       problems.push_back("palyak.dat: " + error);
@@ -129,9 +129,9 @@ std::vector<std::string> CheckGameFolder(const std::string& folder) {
     problems.push_back(std::string("palyak.dat: the game stops reading it: ") + e.what());
     return problems;
   }
-  if (CurrentLevel.LevelCount == 0) problems.push_back("palyak.dat: the catalogue has no levels");
+  if (CurrentLevel.LevelCount() == 0) problems.push_back("palyak.dat: the catalogue has no levels");
   CheckCodes(problems);
-  for (int32_t k = 1; k <= CurrentLevel.LevelCount; ++k) {
+  for (int32_t k = 1; k <= CurrentLevel.LevelCount(); ++k) {
     const std::string who = "level " + std::to_string(k);
     CheckNumbers(LevelCatalogue[size_t(k)], who, problems);
     CheckTexts(LevelCatalogue[size_t(k)], who, problems);

@@ -32,7 +32,7 @@ int UnpackCommand(const std::string& folder, const std::string& sourcePath, bool
   source.Pattern = LevelFileFormat;
   std::vector<Bitmap32> pictures;
   std::vector<std::string> errors;
-  for (int32_t k = 1; k <= CurrentLevel.LevelCount; ++k) {
+  for (int32_t k = 1; k <= CurrentLevel.LevelCount(); ++k) {
     const TLevelEntry& e = LevelCatalogue[size_t(k)];
     SourceLevel l;
     if (size_t(k) <= scan.CodeNumbers.size()) {

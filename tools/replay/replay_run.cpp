@@ -18,6 +18,7 @@
 #include "platform/bmp_writer.h"
 #include "platform/platform_hooks.h"
 #include "platform/random.h"
+#include "platform/services.h"
 #include "platform/sdl/picture_files.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/stretch_draw.h"
@@ -130,38 +131,30 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   if (!InitSdlPlatform(error)) return ReplayGameDirUnusable;
   // Fonts and libraries are closed again however the run ends.
-  // The hooks installed below point into this function's locals; they are all put
-  // back, and the SDL services closed, however the run ends.
   struct RunGuard {
-    ~RunGuard() {
-      SetEventPump(nullptr);
-      SetShowSettingsDialog(nullptr);
-      SetErrorBox(nullptr);
-      SetSeedSource(nullptr);
-      SetTickSource(nullptr);
-      ShutdownSdlPlatform();
-    }
+    ~RunGuard() { ShutdownSdlPlatform(); }
   } guard;
   if (!LoadArtwork(error)) return ReplayGameDirUnusable;
 
   std::vector<std::string> errorBoxes;
-  SetErrorBox([&](const std::string& text) { errorBoxes.push_back(ErrorBoxText(text)); });
   VirtualTickSource clock(startTick);
   clock.FollowSteps(script.steps);
-  SetTickSource(&clock);
-  SetSeedSource([&] { return seed; });
-  GameScreenWidth = GameScreenHeight = DesignScreenSize;
-  if (script.screen) std::tie(GameScreenWidth, GameScreenHeight) = *script.screen;
-  Form2 = TForm2{};
-  SetShowSettingsDialog([] { Form2.Show(); });
-  ReplaySound sound;
-  sound.SetDeviceStarts(!script.audioOff);
-  WindowTimers timers;  // headless there is no layout to redo
-
   // Each run starts from the program-start state, also when a process runs several.
   ResetGameState();
-  DestroyLayers();
-  SetGamePointer(crArrow);
+  if (script.screen) std::tie(GameScreenWidth, GameScreenHeight) = *script.screen;
+  ReplaySound sound;
+  sound.SetDeviceStarts(!script.audioOff);
+  // The replay's services point into this function's locals; the table installed
+  // before comes back however the run ends. Nothing is drawn on a screen: the
+  // repaints and the pointer keep their defaults.
+  PlatformServices table;
+  table.Clock = &clock;
+  table.Seed = [&] { return seed; };
+  table.ErrorBox = [&](const std::string& text) { errorBoxes.push_back(ErrorBoxText(text)); };
+  table.ShowSettingsDialog = [] { SettingsDialog.Show(); };
+  table.Sound = &sound.Device();
+  ScopedServices services(std::move(table));
+  WindowTimers timers;  // headless there is no layout to redo
 
   // A start-up that fails leaves the program as the window would: no loop, no frames,
   // only Esc, closing and a new activation act. Its error is in the report.
@@ -169,9 +162,9 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
   timers.AfterActivation(GetTickCount());
   if (Initialised) {
     if (options.afterStartup) options.afterStartup();
-    if (options.level && (*options.level < 0 || *options.level > CurrentLevel.LevelCount)) {
+    if (options.level && (*options.level < 0 || *options.level > CurrentLevel.LevelCount())) {
       error = "--level " + std::to_string(*options.level) + " is not an entry of the catalogue (0.." +
-              std::to_string(CurrentLevel.LevelCount) + ")";
+              std::to_string(CurrentLevel.LevelCount()) + ")";
       return ReplayUsageError;
     }
     if (options.code) {

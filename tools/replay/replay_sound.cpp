@@ -11,13 +11,6 @@ ReplaySound::ReplaySound() {
     std::error_code ignored;
     return std::filesystem::is_regular_file(file, ignored);
   };
-  ResetSoundHandles();
-  SetAudioDevice(&device_);
-}
-
-ReplaySound::~ReplaySound() {
-  SetAudioDevice(nullptr);
-  ResetSoundHandles();
 }
 
 bool ReplaySound::WriteLog(const std::string& path, std::string& error) const {

@@ -9,16 +9,15 @@
 
 class ReplaySound {
  public:
-  // Installs the device and empties the sound handles of any earlier run.
+  // The replay installs Device() as the services' sound device.
   ReplaySound();
-  // Takes the device away again.
-  ~ReplaySound();
   ReplaySound(const ReplaySound&) = delete;
   ReplaySound& operator=(const ReplaySound&) = delete;
 
   bool WriteLog(const std::string& path, std::string& error) const;
   // A recorded session whose audio never started replays with a device that fails too.
   void SetDeviceStarts(bool starts) { device_.startSucceeds = starts; }
+  AudioDevice& Device() { return device_; }
 
  private:
   RecordingAudioDevice device_;

@@ -3,6 +3,7 @@
 #include "app/core/game_loop.h"
 #include "app/core/startup.h"
 #include "app/uvamo.h"
+#include "platform/services.h"
 #include "platform/tick_counter.h"
 #include "settings/settings_dialog.h"
 
@@ -14,7 +15,9 @@ void RunEventStep(InputSource& input, WindowTimers& timers) {
 }
 
 void RunHostFrames(FrameHost& host, InputSource& input, WindowTimers& timers) {
-  SetEventPump([&] { RunEventStep(input, timers); });
+  PlatformServices table = Services();
+  table.EventStep = [&] { RunEventStep(input, timers); };
+  ScopedServices frame(std::move(table));
   for (;;) {
     if (TSzal* loop = Initialised ? GameLoop() : nullptr) {
       loop->ContinueAfterFrame = [&] { return host.ContinueAfterFrame(); };
@@ -26,5 +29,4 @@ void RunHostFrames(FrameHost& host, InputSource& input, WindowTimers& timers) {
     }
     if (!host.IdlePass()) break;
   }
-  SetEventPump(nullptr);
 }

@@ -1,16 +1,9 @@
 #include "app/core/game_loop.h"
 
 #include "app/uvamo.h"
+#include "platform/services.h"
 #include "platform/tick_counter.h"
 #include "world/water_source.h"
-
-namespace {
-EventPumpFn EventPump;
-ScreenRepaintFn ScreenRepaint;
-}  // namespace
-
-void SetEventPump(EventPumpFn fn) { EventPump = std::move(fn); }
-void SetScreenRepaint(ScreenRepaintFn fn) { ScreenRepaint = std::move(fn); }
 
 void TSzal::WaterStep() { ReleaseWater(); }
 
@@ -25,11 +18,11 @@ void TSzal::RunGameLoop() {
       GameTick();
       if (ContinueAfterFrame && !ContinueAfterFrame()) return;
     }
-    if (EventPump) EventPump();
+    if (Services().EventStep) Services().EventStep();
     if (QuitRequested) return;
   }
 }
 
 void RepaintGameScreen() {
-  if (ScreenRepaint) ScreenRepaint();
+  if (Services().RepaintScreen) Services().RepaintScreen();
 }

@@ -5,12 +5,8 @@
 
 #include <functional>
 
-// The window system's part of a pass: handle every pending event, in arrival order.
-using EventPumpFn = std::function<void()>;
-void SetEventPump(EventPumpFn fn);
-// Step 3 of a frame: repaint the game screen from the field and its overlay layers.
-using ScreenRepaintFn = std::function<void()>;
-void SetScreenRepaint(ScreenRepaintFn fn);
+// A pass's event step and a frame's repaint are the installed services' EventStep and
+// RepaintScreen (platform/services.h).
 
 class TSzal {
  public:

@@ -8,6 +8,7 @@
 #include "levels/level_catalogue.h"
 #include "platform/platform_hooks.h"
 #include "platform/random.h"
+#include "platform/services.h"
 #include "platform/tick_counter.h"
 #include "presentation/artwork_lists.h"
 #include "presentation/overlay_layers.h"
@@ -15,11 +16,11 @@
 #include "sound/sound.h"
 
 namespace {
-SeedSourceFn SeedSource;
 std::unique_ptr<TSzal> Loop;
 
 void RunStartup() {
-  RandSeed(SeedSource ? SeedSource() : ClockSeed());
+  // The game takes its seed from a high-resolution clock; replays and tests fix it.
+  RandSeed(Services().Seed ? Services().Seed() : ClockSeed());
   PlayState.SourceX = 200;
   PlayState.SourceY = 50;
   LoadSettings();
@@ -47,8 +48,6 @@ void RunStartup() {
 }
 bool SettingsSavedOnClose = true;
 }  // namespace
-
-void SetSeedSource(SeedSourceFn fn) { SeedSource = std::move(fn); }
 
 TSzal* GameLoop() { return Loop.get(); }
 

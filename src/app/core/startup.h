@@ -8,11 +8,6 @@
 
 inline constexpr const char* CatalogueFileName = "palyak.dat";
 
-// The seed of the one random generator; the game takes it from a high-resolution
-// clock, replays and tests fix it.
-using SeedSourceFn = std::function<uint32_t()>;
-void SetSeedSource(SeedSourceFn fn);
-
 // The game-loop object that start-up creates (null before a completed start-up).
 TSzal* GameLoop();
 

@@ -1,38 +1,24 @@
 #include "app/core/window_hooks.h"
 
 #include "app/core/startup.h"
-
-namespace {
-WindowActionFn CloseWindow;
-WindowActionFn SettingsDialog;
-WindowActionFn Terminate;
-WindowActionFn PanelRepaint;
-}  // namespace
-
-void SetCloseMainWindow(WindowActionFn fn) { CloseWindow = std::move(fn); }
+#include "platform/services.h"
 
 void CloseMainWindow() {
-  if (CloseWindow) {
-    CloseWindow();
+  if (Services().CloseMainWindow) {
+    Services().CloseMainWindow();
   } else {
     FormClose();
   }
 }
 
-void SetShowSettingsDialog(WindowActionFn fn) { SettingsDialog = std::move(fn); }
-
 void ShowSettingsDialog() {
-  if (SettingsDialog) SettingsDialog();
+  if (Services().ShowSettingsDialog) Services().ShowSettingsDialog();
 }
-
-void SetTerminateApplication(WindowActionFn fn) { Terminate = std::move(fn); }
 
 void TerminateApplication() {
-  if (Terminate) Terminate();
+  if (Services().TerminateApplication) Services().TerminateApplication();
 }
 
-void SetPanelRepaint(WindowActionFn fn) { PanelRepaint = std::move(fn); }
-
 void RepaintPanel() {
-  if (PanelRepaint) PanelRepaint();
+  if (Services().RepaintPanel) Services().RepaintPanel();
 }

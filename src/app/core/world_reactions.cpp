@@ -18,7 +18,7 @@ bool StampSelected() {
 // A new level's panel starts from the bare background, none of its texts shown yet.
 void RestorePanel() {
   PanelBitmap = ListImage(BitmapList, PanelBackgroundImage);
-  PanelBitmap.StretchFilter = Form1.PanelFilter ? sfLinear : sfNearest;
+  PanelBitmap.StretchFilter = Settings.PanelFilter ? sfLinear : sfNearest;
   for (bool& shown : PanelTextShown) shown = false;
 }
 }  // namespace

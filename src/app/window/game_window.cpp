@@ -35,7 +35,6 @@ constexpr uint32_t FocusWaitMillis = 300;
 // The ordinary event handling wakes this often to notice the focus wait running out.
 constexpr int IdleWaitMillis = 50;
 
-std::function<void()> ForeignEventPump;
 
 // An OpenGL "accelerated" renderer that rasterises on the CPU (Mesa's llvmpipe on a
 // display without a graphics card, such as Xvfb) costs far more than SDL's own
@@ -65,7 +64,6 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 }
 }  // namespace
 
-void SetForeignEventPump(std::function<void()> fn) { ForeignEventPump = std::move(fn); }
 
 // The frame clock that paces the frames; the frame just run is put on screen as the
 // wait for the next one begins, so each frame is presented once, with its game
@@ -91,7 +89,7 @@ MainWindow::MainWindow(FrameStepTickSource& clock)
 
 MainWindow::~MainWindow() {
   frameClock_.SetWaitInterrupt(nullptr);
-  RemoveHooks();
+  RemoveServices();
   pads_.reset();
   views_.reset();
   if (arrow_ != nullptr) SDL_FreeCursor(arrow_);
@@ -137,44 +135,38 @@ bool MainWindow::Create(std::string& error) {
   pads_ = std::make_unique<Gamepads>();
   pads_->Start();
   clock_ = std::make_unique<WindowTickSource>(frameClock_, [this] { PresentPendingFrame(); });
-  InstallHooks();
+  InstallServices();
   UpdateRenderScale();
   ApplyLayout(ClientSize());
   return true;
 }
 
-void MainWindow::InstallHooks() {
-  SetTickSource(clock_.get());
-  SetErrorBox([this](const std::string& text) { ShowError(text); });
-  SetPointerShapeHandler([this](TPointerShape shape) {
+void MainWindow::InstallServices() {
+  // The program's entries (sound device, settings dialog, seed) stay; the window adds
+  // its own.
+  PlatformServices table = Services();
+  table.Clock = clock_.get();
+  table.ErrorBox = [this](const std::string& text) { ShowError(text); };
+  table.PointerShape = [this](TPointerShape shape) {
     gamePointer_ = shape;
     ApplyPointer();
-  });
-  SetCloseMainWindow([this] { Close(); });
-  SetTerminateApplication([this] { terminated_ = true; });
-  SetPanelRepaint([this] { views_->UploadPanel(); });
-  SetMainWindowRepaint([this] {
+  };
+  table.CloseMainWindow = [this] { Close(); };
+  table.TerminateApplication = [this] { terminated_ = true; };
+  table.RepaintPanel = [this] { views_->UploadPanel(); };
+  table.RepaintWindow = [this] {
     // Inside the game loop the next frame repaints within one frame step.
     if (!loopRunning_) RenderNow();
-  });
-  SetScreenRepaint([this] {
+  };
+  table.RepaintScreen = [this] {
     views_->DrawGameScreen(layout_);
     framePending_ = true;
     ApplyPointer();
-  });
+  };
+  services_.emplace(std::move(table));
 }
 
-void MainWindow::RemoveHooks() {
-  SetEventPump(nullptr);
-  SetScreenRepaint(nullptr);
-  SetPanelRepaint(nullptr);
-  SetMainWindowRepaint(nullptr);
-  SetCloseMainWindow(nullptr);
-  SetTerminateApplication(nullptr);
-  SetPointerShapeHandler(nullptr);
-  SetErrorBox(nullptr);
-  SetTickSource(nullptr);
-}
+void MainWindow::RemoveServices() { services_.reset(); }
 
 TWindowSize MainWindow::ClientSize() const {
   int w = 0, h = 0;
@@ -253,7 +245,7 @@ bool MainWindow::IdlePass() {
     HandleEvent(event);
     while (!terminated_ && !Initialised && SDL_PollEvent(&event)) HandleEvent(event);
   }
-  if (ForeignEventPump) ForeignEventPump();
+  if (Services().DialogEvents) Services().DialogEvents();
   RunSettingsDialogTimer(GetTickCount());
   if (!focusSeen_ && !focusAsked_ && SDL_GetTicks() - shownAt_ >= FocusWaitMillis) AskForFocus();
   return !terminated_;
@@ -295,7 +287,7 @@ void MainWindow::HandleStepInput() {
   // The recorded events of this step, where the recording's own input came; the
   // dialog's view, pumped next, then follows what they did to its model.
   if (player_ != nullptr && !terminated_) player_->DispatchDue(frameClock_.FramesBegun());
-  if (ForeignEventPump) ForeignEventPump();
+  if (Services().DialogEvents) Services().DialogEvents();
 }
 
 void MainWindow::EndPlayback() {

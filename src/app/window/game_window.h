@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,15 +20,12 @@
 #include "app/window/window_layout.h"
 #include "platform/frame_step_tick_source.h"
 #include "platform/platform_hooks.h"
+#include "platform/services.h"
 
 class SessionRecorder;
 class SessionPlayer;
 struct TPadAction;
 struct TPadContext;
-
-// Another toolkit's pending events (the settings dialog's), handled once in every
-// event step of the window, after the window's own events and a playback's recorded ones.
-void SetForeignEventPump(std::function<void()> fn);
 
 // The window hosts the game's frame (app/core/event_step.h): its event steps take the
 // window's own events, and playing back, the recording's.
@@ -39,8 +37,8 @@ class MainWindow final : private InputSource, private FrameHost {
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
-  // Creates the window, its renderer and cursors and installs the window's hooks of
-  // the game (event step, repaints, pointer, error box, close and terminate).
+  // Creates the window, its renderer and cursors and installs the window's services
+  // (clock, repaints, pointer, error box, close and terminate) over the program's.
   bool Create(std::string& error);
   // Shows the window and lays it out for its first size.
   void Show();
@@ -88,8 +86,9 @@ class MainWindow final : private InputSource, private FrameHost {
   void SizeForGameScreen(int32_t width, int32_t height);
   // Esc, a close or SIGTERM waits in the queue: a long recorded wait ends for it.
   bool PlaybackEndPending() const;
-  void InstallHooks();
-  void RemoveHooks();
+  // The window's entries of the services table, installed from Create to destruction.
+  void InstallServices();
+  void RemoveServices();
   // Full screen (game_window_fullscreen.cpp): F11 and Alt+Enter toggle it; the choice
   // is remembered for the next run.
   bool HandleFullScreenKey(const SDL_KeyboardEvent& event);
@@ -109,6 +108,7 @@ class MainWindow final : private InputSource, private FrameHost {
   FrameStepTickSource& frameClock_;
   std::unique_ptr<class WindowTickSource> clock_;
   std::unique_ptr<class Gamepads> pads_;
+  std::optional<ScopedServices> services_;
   WindowTimers timers_;
   SessionRecorder* recorder_ = nullptr;
   SessionPlayer* player_ = nullptr;

@@ -27,11 +27,11 @@ bool started = false;
 std::string Utf8(const char* cp1250) { return Cp1250ToUtf8(cp1250); }
 
 TCheckBox& CheckBoxModel(int i) {
-  TCheckBox* boxes[] = {&Form2.CheckBox1, &Form2.CheckBox2, &Form2.CheckBox3};
+  TCheckBox* boxes[] = {&SettingsDialog.SoundBox, &SettingsDialog.GameFilterBox, &SettingsDialog.PanelFilterBox};
   return *boxes[i];
 }
 
-TTrackBar& TrackBarModel(int i) { return i == 0 ? Form2.TrackBar1 : Form2.TrackBar2; }
+TTrackBar& TrackBarModel(int i) { return i == 0 ? SettingsDialog.VolumeBar : SettingsDialog.PanelRateBar; }
 
 // The widgets show the model's controls.
 void SyncFromModel() {
@@ -81,9 +81,9 @@ void OnPreset(GtkButton*, gpointer preset) {
   if (RefusedInPlayback()) return;
   Tell("dialog preset " + std::to_string(GPOINTER_TO_INT(preset)));
   switch (GPOINTER_TO_INT(preset)) {
-    case 1: Form2.Button1Click(); break;
-    case 2: Form2.Button2Click(); break;
-    default: Form2.Button3Click(); break;
+    case 1: SettingsDialog.LowPresetClick(); break;
+    case 2: SettingsDialog.NormalPresetClick(); break;
+    default: SettingsDialog.HighPresetClick(); break;
   }
   SyncFromModel();
 }
@@ -91,14 +91,14 @@ void OnPreset(GtkButton*, gpointer preset) {
 void OnOk(GtkButton*, gpointer) {
   if (RefusedInPlayback()) return;
   Tell("dialog ok");
-  Form2.Button4Click();
+  SettingsDialog.OkClick();
   HideAfterClose();
 }
 
 gboolean OnFrameClose(GtkWidget*, GdkEvent*, gpointer) {
   if (RefusedInPlayback()) return TRUE;
   Tell("dialog close");
-  Form2.FormClose();
+  SettingsDialog.FormClose();
   HideAfterClose();
   return TRUE;  // hidden, never destroyed
 }
@@ -177,21 +177,24 @@ void BuildWindow() {
   namespace f = settings_form;
   GtkWidget* fixed = gtk_fixed_new();
   gtk_container_add(GTK_CONTAINER(window), fixed);
-  GtkWidget* group = gtk_frame_new(Utf8(f::GroupBox1Caption).c_str());
-  Place(fixed, group, f::GroupBox1);
-  g_signal_connect(Button(fixed, f::Button1Caption, f::Button1), "clicked", G_CALLBACK(OnPreset), GINT_TO_POINTER(1));
-  g_signal_connect(Button(fixed, f::Button2Caption, f::Button2), "clicked", G_CALLBACK(OnPreset), GINT_TO_POINTER(2));
-  g_signal_connect(Button(fixed, f::Button3Caption, f::Button3), "clicked", G_CALLBACK(OnPreset), GINT_TO_POINTER(3));
-  CheckBox(fixed, 0, f::CheckBox1Caption, f::CheckBox1);
-  Label(fixed, f::Label1Caption, f::Label1);
-  TrackBar(fixed, 0, f::TrackBar1);
-  CheckBox(fixed, 1, f::CheckBox2Caption, f::CheckBox2);
-  CheckBox(fixed, 2, f::CheckBox3Caption, f::CheckBox3);
-  Label(fixed, f::Label2Caption, f::Label2);
-  TrackBar(fixed, 1, f::TrackBar2);
-  Label(fixed, f::Label3Caption, f::Label3);
-  Label(fixed, f::Label4Caption, f::Label4);
-  g_signal_connect(Button(fixed, f::Button4Caption, f::Button4), "clicked", G_CALLBACK(OnOk), nullptr);
+  GtkWidget* group = gtk_frame_new(Utf8(f::PresetGroupCaption).c_str());
+  Place(fixed, group, f::PresetGroup);
+  g_signal_connect(Button(fixed, f::LowPresetCaption, f::LowPresetButton), "clicked", G_CALLBACK(OnPreset),
+                   GINT_TO_POINTER(1));
+  g_signal_connect(Button(fixed, f::NormalPresetCaption, f::NormalPresetButton), "clicked", G_CALLBACK(OnPreset),
+                   GINT_TO_POINTER(2));
+  g_signal_connect(Button(fixed, f::HighPresetCaption, f::HighPresetButton), "clicked", G_CALLBACK(OnPreset),
+                   GINT_TO_POINTER(3));
+  CheckBox(fixed, 0, f::SoundBoxCaption, f::SoundBox);
+  Label(fixed, f::VolumeLabelCaption, f::VolumeLabel);
+  TrackBar(fixed, 0, f::VolumeBar);
+  CheckBox(fixed, 1, f::GameFilterBoxCaption, f::GameFilterBox);
+  CheckBox(fixed, 2, f::PanelFilterBoxCaption, f::PanelFilterBox);
+  Label(fixed, f::PanelRateLabelCaption, f::PanelRateLabel);
+  TrackBar(fixed, 1, f::PanelRateBar);
+  Label(fixed, f::RareLabelCaption, f::RareLabel);
+  Label(fixed, f::OftenLabelCaption, f::OftenLabel);
+  g_signal_connect(Button(fixed, f::OkCaption, f::OkButton), "clicked", G_CALLBACK(OnOk), nullptr);
   gtk_widget_show_all(fixed);
 }
 
@@ -221,15 +224,15 @@ void Present() {
 // Playing back: shown, hidden and set as the recorded actions left the model.
 void FollowModel() {
   const bool shown = gtk_widget_get_visible(view.window);
-  if (Form2.Visible && !shown) Present();
-  else if (Form2.Visible) SyncFromModel();
+  if (SettingsDialog.Visible && !shown) Present();
+  else if (SettingsDialog.Visible) SyncFromModel();
   else if (shown) gtk_widget_hide(view.window);
 }
 }  // namespace
 
 void ShowSettingsDialogView() {
   if (!started) return;
-  Form2.Show();  // FormShow only when it was hidden
+  SettingsDialog.Show();  // FormShow only when it was hidden
   Present();
 }
 

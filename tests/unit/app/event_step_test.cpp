@@ -7,6 +7,7 @@
 #include "app/core/window_timers.h"
 #include "app/uvamo.h"
 #include "platform/platform_hooks.h"
+#include "platform/services.h"
 #include "platform/tick_counter.h"
 #include "settings/settings_dialog.h"
 
@@ -23,14 +24,16 @@ class StepInput final : public InputSource {
 
 class EventStepTest : public ::testing::Test {
  protected:
+  // Installed for each test, taken away after it.
+  ScopedServices services;
+
   void SetUp() override {
     ResetGameState();
-    Form2 = TForm2{};
-    SetTickSource(&clock);
+    SettingsDialog = TSettingsDialog{};
+    services->Clock = &clock;
   }
   void TearDown() override {
-    SetTickSource(nullptr);
-    Form2 = TForm2{};
+    SettingsDialog = TSettingsDialog{};
     ResetGameState();
   }
   VirtualTickSource clock{1000};
@@ -41,27 +44,27 @@ class EventStepTest : public ::testing::Test {
 // same step once the dialog's timer is due, whatever hosts the step (the window, the
 // playback or the replay): the timer runs after the input.
 TEST_F(EventStepTest, TheDialogTimerSeesTheStepsOwnInput) {
-  Form1.SoundOn = false;
-  Form2.Show();
-  Form2.CheckBox1.Checked = false;
-  clock.Advance(Form2.Timer1.Interval);
-  StepInput input([] { Form2.CheckBox1.Checked = true; });
+  Settings.SoundOn = false;
+  SettingsDialog.Show();
+  SettingsDialog.SoundBox.Checked = false;
+  clock.Advance(SettingsDialog.SyncTimer.Interval);
+  StepInput input([] { SettingsDialog.SoundBox.Checked = true; });
   RunEventStep(input, timers);
-  EXPECT_TRUE(Form1.SoundOn);
+  EXPECT_TRUE(Settings.SoundOn);
 }
 
 // Shown in the step, the dialog's timer starts counting there and fires a step later.
 TEST_F(EventStepTest, ADialogShownInTheStepFiresItsTimerLater) {
-  Form1.SoundOn = true;
+  Settings.SoundOn = true;
   StepInput show([] {
-    Form2.Show();
-    Form2.CheckBox1.Checked = false;
+    SettingsDialog.Show();
+    SettingsDialog.SoundBox.Checked = false;
   });
   RunEventStep(show, timers);
-  EXPECT_TRUE(Form1.SoundOn);
-  clock.Advance(Form2.Timer1.Interval);
+  EXPECT_TRUE(Settings.SoundOn);
+  clock.Advance(SettingsDialog.SyncTimer.Interval);
   StepInput nothing([] {});
   RunEventStep(nothing, timers);
-  EXPECT_FALSE(Form1.SoundOn);
+  EXPECT_FALSE(Settings.SoundOn);
 }
 }  // namespace

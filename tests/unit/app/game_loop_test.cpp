@@ -4,6 +4,7 @@
 
 #include "app/core/game_loop.h"
 #include "app/uvamo.h"
+#include "platform/services.h"
 #include "platform/tick_counter.h"
 #include "world/particles.h"
 
@@ -11,14 +12,12 @@ namespace {
 
 class GameLoopTest : public ::testing::Test {
  protected:
+  // Installed for each test, taken away after it.
+  ScopedServices services;
+
   void SetUp() override {
     ResetGameState();
-    SetTickSource(&clock);
-  }
-  void TearDown() override {
-    SetTickSource(nullptr);
-    SetEventPump(nullptr);
-    SetScreenRepaint(nullptr);
+    services->Clock = &clock;
   }
   VirtualTickSource clock{1000};
 };
@@ -96,7 +95,7 @@ TEST_F(GameLoopTest, FlowStartsWhenElapsedExceedsHoldTimePlusIntro) {
   };
   for (const Case& c : cases) {
     VirtualTickSource at(c.startTick + c.elapsed);
-    SetTickSource(&at);
+    services->Clock = &at;
     FlowOn = false;
     PlayState.StartTick = c.startTick;
     CurrentLevel.HoldTime = c.holdTime;
@@ -107,17 +106,17 @@ TEST_F(GameLoopTest, FlowStartsWhenElapsedExceedsHoldTimePlusIntro) {
     EXPECT_EQ(FlowOn, c.flowOn) << c.startTick << " " << c.holdTime << " " << c.elapsed;
     EXPECT_EQ(PlayState.ParticleCount, 0) << "the pass that switches the flow on emits nothing";
   }
-  SetTickSource(&clock);
+  services->Clock = &clock;
 }
 
 TEST_F(GameLoopTest, PassRunsThreePacedFramesThenEventsThenTheQuitTest) {
   std::vector<std::string> log;
-  SetScreenRepaint([&] { log.push_back("frame " + std::to_string(GetTickCount())); });
+  services->RepaintScreen = [&] { log.push_back("frame " + std::to_string(GetTickCount())); };
   int passes = 0;
-  SetEventPump([&] {
+  services->EventStep = [&] {
     log.push_back("events");
     if (++passes == 2) QuitRequested = true;
-  });
+  };
   TSzal loop;
   loop.RunGameLoop();
   const std::vector<std::string> expected = {
@@ -129,9 +128,9 @@ TEST_F(GameLoopTest, PassRunsThreePacedFramesThenEventsThenTheQuitTest) {
 
 TEST_F(GameLoopTest, AFrameHookCanEndTheLoopInsideAPass) {
   int frames = 0;
-  SetScreenRepaint([&] { ++frames; });
+  services->RepaintScreen = [&] { ++frames; };
   bool eventsHandled = false;
-  SetEventPump([&] { eventsHandled = true; });
+  services->EventStep = [&] { eventsHandled = true; };
   TSzal loop;
   loop.ContinueAfterFrame = [&] { return frames < 2; };
   loop.RunGameLoop();
@@ -141,7 +140,7 @@ TEST_F(GameLoopTest, AFrameHookCanEndTheLoopInsideAPass) {
 
 TEST_F(GameLoopTest, ElapsedTimesSurviveTheCounterWrappingDuringALevel) {
   VirtualTickSource wrapping(4294967295u - 3000);
-  SetTickSource(&wrapping);
+  services->Clock = &wrapping;
   PlayState.StartTick = 4294967295u - 3000;
   CurrentLevel.HoldTime = 0;
   CurrentLevel.FlowRate = 1;

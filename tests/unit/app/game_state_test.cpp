@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "app/uvamo.h"
+#include "platform/platform_hooks.h"
 
 namespace {
 
@@ -32,11 +33,11 @@ TEST(GameStateTest, ResetPutsEverythingBackToProgramStart) {
   LevelCatalogue.resize(4);
   ToolSlots.resize(3);
   Particles.resize(10);
-  Form1.Volume = 44;
+  Settings.Volume = 44;
   Field.SetSize(400, 400);
   Playing = Digging = QuitRequested = Initialised = true;
   PanelTextShown[2] = true;
-  SelectedTool = ToolCount = LastPanelTool = 2;
+  SelectedTool = LastPanelTool = 2;
 
   ResetGameState();
 
@@ -48,10 +49,46 @@ TEST(GameStateTest, ResetPutsEverythingBackToProgramStart) {
   EXPECT_TRUE(LevelCatalogue.empty());
   EXPECT_TRUE(ToolSlots.empty());
   EXPECT_TRUE(Particles.empty());
-  EXPECT_EQ(Form1.Volume, 0);
+  EXPECT_EQ(Settings.Volume, 0);
   EXPECT_EQ(Field.Width, 0);
   EXPECT_FALSE(Playing || Digging || QuitRequested || Initialised || PanelTextShown[2]);
-  EXPECT_EQ(SelectedTool + ToolCount + LastPanelTool, 0);
+  EXPECT_EQ(SelectedTool + ToolCount() + LastPanelTool, 0);
+}
+
+// What the screen, the panel, the sound and the dialog keep comes back too, so a
+// second run in one process (the replay, the level tools) starts as a new program.
+TEST(GameStateTest, ResetAlsoRestartsTheScreenPanelSoundAndDialog) {
+  Layers[1].Visible = true;
+  Layers[1].Image.SetSize(10, 10);
+  const uint64_t before = LastLayerGeneration;
+  LayersCreated = true;
+  GameScreenWidth = 450;
+  GameScreenHeight = 300;
+  PanelFontSize = 12;
+  MusicStream = CollectSample = GoalSample = 7;
+  AudioDeviceStarted = true;
+  SettingsDialog.Visible = SettingsDialog.SyncTimer.Enabled = true;
+  SettingsDialog.SoundBox.Checked = false;
+  SettingsDialog.PanelRateBar.Position = 3;
+  SetGamePointer(crHandPoint);
+
+  ResetGameState();
+
+  for (const TBitmapLayer& layer : Layers) {
+    EXPECT_FALSE(layer.Visible);
+    EXPECT_EQ(layer.Image.Width, 0);
+    EXPECT_GT(layer.Generation, before) << "a reset layer never reuses an earlier picture's number";
+  }
+  EXPECT_FALSE(LayersCreated);
+  EXPECT_EQ(GameScreenWidth, DesignScreenSize);
+  EXPECT_EQ(GameScreenHeight, DesignScreenSize);
+  EXPECT_EQ(PanelFontSize, PanelLargeFont);
+  EXPECT_EQ(MusicStream + CollectSample + GoalSample, 0);
+  EXPECT_FALSE(AudioDeviceStarted);
+  EXPECT_FALSE(SettingsDialog.Visible || SettingsDialog.SyncTimer.Enabled);
+  EXPECT_TRUE(SettingsDialog.SoundBox.Checked);
+  EXPECT_EQ(SettingsDialog.PanelRateBar.Position, 11);
+  EXPECT_EQ(CurrentGamePointer(), crArrow);
 }
 
 TEST(GameStateTest, RealValuedStateIsExtendedPrecision) {

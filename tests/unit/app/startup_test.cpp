@@ -9,6 +9,7 @@
 #include "app/core/window_hooks.h"
 #include "app/uvamo.h"
 #include "platform/platform_hooks.h"
+#include "platform/services.h"
 #include "platform/tick_counter.h"
 #include "presentation/artwork_lists.h"
 #include "presentation/overlay_layers.h"
@@ -17,6 +18,9 @@ namespace {
 
 class StartupTest : public ::testing::Test {
  protected:
+  // Installed for each test, taken away after it.
+  ScopedServices services;
+
   void SetUp() override {
     ResetGameState();
     DestroyLayers();
@@ -25,18 +29,14 @@ class StartupTest : public ::testing::Test {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::filesystem::current_path(dir);
-    SetErrorBox([this](const std::string& text) { boxes.push_back(ErrorBoxText(text)); });
-    SetSeedSource([] { return 42u; });
-    SetTerminateApplication([this] { ++terminations; });
-    SetTickSource(&clock);
+    services->ErrorBox = [this](const std::string& text) { boxes.push_back(ErrorBoxText(text)); };
+    services->Seed = [] { return 42u; };
+    services->TerminateApplication = [this] { ++terminations; };
+    services->Clock = &clock;
   }
   void TearDown() override {
     std::filesystem::current_path(saved);
     std::filesystem::remove_all(dir);
-    SetErrorBox(nullptr);
-    SetSeedSource(nullptr);
-    SetTerminateApplication(nullptr);
-    SetTickSource(nullptr);
   }
   static void Write(const char* name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
   static std::string Read(const char* name) {
@@ -56,7 +56,7 @@ TEST_F(StartupTest, MissingSettingsStopTheStartUpAndClosingWritesZeroSettings) {
   EXPECT_EQ(boxes, std::vector<std::string>{"File not found."});
   EXPECT_FALSE(Initialised);
   EXPECT_EQ(GameLoop(), nullptr);
-  EXPECT_EQ(CurrentLevel.LevelCount, 0);  // the catalogue was never read
+  EXPECT_EQ(CurrentLevel.LevelCount(), 0);  // the catalogue was never read
   EXPECT_FALSE(LayersCreated);
 
   FormClose();
@@ -82,7 +82,7 @@ TEST_F(StartupTest, BrokenCatalogueStopsAfterTheBitmapsAreSized) {
   FormActivate();
   EXPECT_EQ(boxes, std::vector<std::string>{"Invalid numeric input."});
   EXPECT_FALSE(Initialised);
-  EXPECT_EQ(Form1.Volume, 70);
+  EXPECT_EQ(Settings.Volume, 70);
   EXPECT_EQ(Field.Width, 400);
   EXPECT_EQ(PanelBitmap.Height, 600);
   EXPECT_EQ(PanelBitmap.Pixels[0], 0xFF123456u);  // the panel background is in place
@@ -103,7 +103,7 @@ TEST_F(StartupTest, CompleteStartUpSetsItsDefaultsAndALaterActivationKeepsThem) 
   EXPECT_TRUE(FlowOn);
   EXPECT_FALSE(Playing || CodeEntry || Digging || QuitRequested);
   EXPECT_TRUE(PlayState.TypedCode.empty());
-  EXPECT_EQ(CurrentLevel.LevelCount, 1);
+  EXPECT_EQ(CurrentLevel.LevelCount(), 1);
   EXPECT_TRUE(LayersCreated);
   EXPECT_NE(GameLoop(), nullptr);
 
@@ -114,11 +114,10 @@ TEST_F(StartupTest, CompleteStartUpSetsItsDefaultsAndALaterActivationKeepsThem) 
 
 TEST_F(StartupTest, EndGameMutesRequestsTheEndAndClosesTheWindow) {
   int closes = 0;
-  SetCloseMainWindow([&] { ++closes; });
+  services->CloseMainWindow = [&] { ++closes; };
   EndGame();
   EXPECT_TRUE(QuitRequested);
   EXPECT_EQ(closes, 1);
-  SetCloseMainWindow(nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "app/core/window_timers.h"
 #include "app/uvamo.h"
+#include "platform/services.h"
 #include "sound/recording_audio_device.h"
 #include "sound/sound.h"
 
@@ -12,14 +13,16 @@ namespace {
 
 class WindowTimersTest : public ::testing::Test {
  protected:
+  // Installed for each test, taken away after it.
+  ScopedServices services;
+
   void SetUp() override {
     ResetGameState();
     ResetSoundHandles();
-    SetAudioDevice(&device);
-    Form1.SoundOn = true;
+    services->Sound = &device;
+    Settings.SoundOn = true;
   }
   void TearDown() override {
-    SetAudioDevice(nullptr);
     ResetSoundHandles();
     ResetGameState();
   }

@@ -8,12 +8,16 @@
 #include "platform/platform_hooks.h"
 #include "input/input_handlers.h"
 #include "input/key_codes.h"
+#include "platform/services.h"
 #include "presentation/overlay_layers.h"
 
 namespace {
 
 class InputTest : public ::testing::Test {
  protected:
+  // Installed for each test, taken away after it.
+  ScopedServices services;
+
   void SetUp() override {
     ResetGameState();
     DestroyLayers();
@@ -21,9 +25,8 @@ class InputTest : public ::testing::Test {
     Field.SetSize(400, 400);
     GameScreenWidth = GameScreenHeight = 600;
     Initialised = true;
-    SetCloseMainWindow([this] { ++closes; });
+    services->CloseMainWindow = [this] { ++closes; };
   }
-  void TearDown() override { SetCloseMainWindow(nullptr); }
   int closes = 0;
 };
 
@@ -104,8 +107,7 @@ TEST_F(InputTest, AFullBoxIsRedrawnUnchangedAfterAnotherKey) {
 
 TEST_F(InputTest, ToolKeysActInTheCodeBoxToo) {
   CodeEntry = true;
-  ToolCount = 3;
-  ToolSlots.resize(4);
+  ToolSlots.resize(4);  // three tools
   SelectedTool = 1;
   FormKeyDown('Q');
   FormKeyDown('E');

@@ -80,7 +80,7 @@ TEST_F(CatalogueTest, ReadsLevelBlocksWithMixedLineEndsAndAShortTail) {
       "c");       // HoldTime: lower case, and the file ends here
   ASSERT_EQ(Load(), "");
 
-  EXPECT_EQ(CurrentLevel.LevelCount, 3);
+  EXPECT_EQ(CurrentLevel.LevelCount(), 3);
   ASSERT_EQ(LevelCatalogue.size(), 4u);
   EXPECT_EQ(LevelFileFormat, "level%.3d.bmp");
   ExpectEmptyLevel(LevelCatalogue[0], "");
@@ -115,7 +115,7 @@ TEST_F(CatalogueTest, ReadsLevelBlocksWithMixedLineEndsAndAShortTail) {
 TEST_F(CatalogueTest, NoLevelsLeavesOnlyEntryZero) {
   WriteCatalogue("P\npic%d.bmp\n712\n42616\nignored after the blocks\n");
   ASSERT_EQ(Load(), "");
-  EXPECT_EQ(CurrentLevel.LevelCount, 0);
+  EXPECT_EQ(CurrentLevel.LevelCount(), 0);
   ASSERT_EQ(LevelCatalogue.size(), 1u);
   ExpectEmptyLevel(LevelCatalogue[0], "");
   EXPECT_EQ(LevelFileFormat, "pic%d.bmp");
@@ -127,7 +127,7 @@ TEST_F(CatalogueTest, CountsUpToTheLimitsAreAccepted) {
   for (int t = 0; t < 1000; ++t) bytes += "-D\n";
   WriteCatalogue(bytes);
   ASSERT_EQ(Load(), "");
-  EXPECT_EQ(CurrentLevel.LevelCount, MaxLevelCount);
+  EXPECT_EQ(CurrentLevel.LevelCount(), MaxLevelCount);
   ASSERT_EQ(LevelCatalogue.size(), 10001u);
   EXPECT_EQ(LevelCatalogue[1].ToolCount, MaxToolCount);
   EXPECT_EQ(LevelCatalogue[1].ToolList.size(), 1001u);
@@ -136,12 +136,11 @@ TEST_F(CatalogueTest, CountsUpToTheLimitsAreAccepted) {
 }
 
 TEST_F(CatalogueTest, MissingFileReadsNothing) {
-  CurrentLevel.LevelCount = 1;
   LevelCatalogue.resize(2);
   LevelCatalogue[1].Code = "KEPT";
   LevelFileFormat = "kept";
   EXPECT_EQ(Load(), "File not found");
-  EXPECT_EQ(CurrentLevel.LevelCount, 1);
+  EXPECT_EQ(CurrentLevel.LevelCount(), 1);
   EXPECT_EQ(LevelCatalogue[1].Code, "KEPT");
   EXPECT_EQ(LevelFileFormat, "kept");
 }
@@ -169,17 +168,16 @@ TEST_F(CatalogueTest, BrokenFilesStopWithAClearMessage) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    CurrentLevel.LevelCount = 1;
     LevelCatalogue.assign(2, TLevelEntry{});
     LevelCatalogue[1].Code = "EARLIER";
     WriteCatalogue(c.bytes);
     EXPECT_EQ(Load(), c.message);
     if (c.levelCount < 0) {
-      EXPECT_EQ(CurrentLevel.LevelCount, 1);
+      EXPECT_EQ(CurrentLevel.LevelCount(), 1);
       ASSERT_EQ(LevelCatalogue.size(), 2u);
       EXPECT_EQ(LevelCatalogue[1].Code, "EARLIER");
     } else {
-      EXPECT_EQ(CurrentLevel.LevelCount, c.levelCount);
+      EXPECT_EQ(CurrentLevel.LevelCount(), c.levelCount);
       EXPECT_EQ(LevelCatalogue.size(), static_cast<size_t>(c.levelCount) + 1);
     }
   }
@@ -189,7 +187,7 @@ TEST_F(CatalogueTest, AnyParticleTotalLoadsAndAllocatesNothing) {
   // CPPPP is 36^4 = 1679616: a number, not an allocation; emission bounds the particles.
   WriteCatalogue("C\nf\n712\n42616\n\n\n\n\nC\nC\nCPPPP\nCPP\nC\nC\nP\n");
   EXPECT_EQ(Load(), "");
-  ASSERT_EQ(CurrentLevel.LevelCount, 1);
+  ASSERT_EQ(CurrentLevel.LevelCount(), 1);
   EXPECT_EQ(LevelCatalogue[1].ParticleTotal, 1679616);
   EXPECT_EQ(LevelCatalogue[1].Goal, 1296);
 }
@@ -202,7 +200,7 @@ TEST_F(CatalogueTest, FailureKeepsTheLevelsAndFieldsReadBeforeIt) {
       "1.5\n");        // ... its second one is broken
   EXPECT_EQ(Load(), "Invalid numeric input");
   ASSERT_EQ(LevelCatalogue.size(), 4u);
-  EXPECT_EQ(CurrentLevel.LevelCount, 3);
+  EXPECT_EQ(CurrentLevel.LevelCount(), 3);
   EXPECT_EQ(LevelCatalogue[1].Code, "START");
   EXPECT_EQ(LevelCatalogue[1].ToolList, (std::vector<int32_t>{0, -1}));
   EXPECT_EQ(LevelCatalogue[2].Code, "C");

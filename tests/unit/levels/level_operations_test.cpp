@@ -53,11 +53,10 @@ class LevelOperations : public PlayFixture {
       into = it->second;
       return true;
     });
-    SetMainWindowRepaint([this] { ++repaints; });
+    services->RepaintWindow = [this] { ++repaints; };
     LevelFileFormat = "palya%.2d.bmp";
     LevelCatalogue = {TLevelEntry{}, Entry("AB", 1, {-1, 4, -256, 12}), Entry("CD", 1, {}),
                       Entry("AB", 2, {5}), Entry("EF", 2, {-1})};
-    CurrentLevel.LevelCount = 4;
     pictures["palya00.bmp"] = Picture(400, 400);
     pictures["palya01.bmp"] = Picture(300, 200, {{150, 60}});
     pictures["palya02.bmp"] = Picture(400, 400, {{30, 80}, {30, 20}, {31, 5}});
@@ -65,7 +64,7 @@ class LevelOperations : public PlayFixture {
     pictures["palya04.bmp"] = Picture(400, 400, {{20, 20}});
     PlayState.SourceX = 200;
     PlayState.SourceY = 50;
-    Form1.PanelFilter = true;
+    Settings.PanelFilter = true;
     SetNow(77777);
   }
 
@@ -98,10 +97,10 @@ TEST_F(LevelOperations, FoundLevelSetsUpTheRun) {
   EXPECT_EQ(CurrentLevel.Text4, "fourth");
   EXPECT_EQ(CurrentLevel.Goal, 300);
   EXPECT_EQ(CurrentLevel.HoldTime, 2000);
-  EXPECT_EQ(CurrentLevel.LevelCount, 4);
+  EXPECT_EQ(CurrentLevel.LevelCount(), 4);
 
   // Tool slots: kind -v as a byte for negative values, so -256 is a stamp.
-  EXPECT_EQ(ToolCount, 4);
+  EXPECT_EQ(ToolCount(), 4);
   EXPECT_EQ(SelectedTool, 1);
   ASSERT_EQ(ToolSlots.size(), 5u);
   const struct {
@@ -202,7 +201,7 @@ TEST_F(LevelOperations, FailedPictureLoadKeepsWhatWasSetBeforeIt) {
   EXPECT_EQ(CurrentLevel.LevelIndex, 4);
   EXPECT_EQ(CurrentLevel.Code, "EF");
   EXPECT_EQ(CurrentLevel.StageNumber, 2);
-  EXPECT_EQ(ToolCount, 1);
+  EXPECT_EQ(ToolCount(), 1);
   EXPECT_EQ(ToolSlots[1].Kind, 1);
   EXPECT_EQ(SelectedTool, 1);
   // Nothing after the load happened.
@@ -250,9 +249,9 @@ TEST_F(LevelOperations, SourceIsTheLeftmostThenTopmostMarkerOrThePreviousOne) {
 
 TEST_F(LevelOperations, LevelWithoutToolsLeavesOnlyElementZero) {
   StartLevel("AB");
-  ASSERT_EQ(ToolCount, 4);
+  ASSERT_EQ(ToolCount(), 4);
   StartLevel("CD");
-  EXPECT_EQ(ToolCount, 0);
+  EXPECT_EQ(ToolCount(), 0);
   EXPECT_EQ(SelectedTool, 0);
   EXPECT_EQ(ToolSlots.size(), 1u);
 }
@@ -261,17 +260,17 @@ TEST_F(LevelOperations, ToolListShorterThanItsCountGivesOnlyTheListedTools) {
   LevelCatalogue[2].ToolCount = 5;  // but no values
   LevelCatalogue[3].ToolCount = -3;
   StartLevel("CD");
-  EXPECT_EQ(ToolCount, 0);
+  EXPECT_EQ(ToolCount(), 0);
   CurrentLevel.LevelIndex = 3;
   StartLevel("");
-  EXPECT_EQ(ToolCount, 0);
+  EXPECT_EQ(ToolCount(), 0);
   EXPECT_EQ(ToolSlots.size(), 1u);
 }
 
 TEST_F(LevelOperations, RestartReloadsThePictureAndTheTools) {
   StartLevel("AB");
   SelectedTool = 3;
-  ToolCount = 1;
+  ToolSlots.resize(2);  // two tools used up
   WritePixel(10, 10, 0);
   Digging = true;
   for (TBitmapLayer& layer : Layers) layer.Visible = true;
@@ -280,7 +279,7 @@ TEST_F(LevelOperations, RestartReloadsThePictureAndTheTools) {
 
   EXPECT_TRUE(Playing);
   EXPECT_EQ(ReadPixel(10, 10), EmptyColour);
-  EXPECT_EQ(ToolCount, 4);
+  EXPECT_EQ(ToolCount(), 4);
   EXPECT_EQ(SelectedTool, 1);
   EXPECT_TRUE(Digging);  // runs out by its own timer
   EXPECT_TRUE(CardLayer.Visible);
@@ -299,7 +298,7 @@ TEST_F(LevelOperations, LeaveReturnsToTheMenuKeepingTheLevelsNumbers) {
 
   EXPECT_FALSE(Playing);
   EXPECT_EQ(SelectedTool, 0);
-  EXPECT_EQ(ToolCount, 4);
+  EXPECT_EQ(ToolCount(), 4);
   EXPECT_FALSE(CardLayer.Visible);
   EXPECT_FALSE(MarkerLayer.Visible);
   EXPECT_FALSE(ToolLayer.Visible);
@@ -360,12 +359,12 @@ TEST_F(LevelOperations, ClickAfterTheLastLevelReturnsToTheMenu) {
   EXPECT_EQ(CurrentLevel.Goal, 0);
   EXPECT_EQ(PlayState.ParticleCount, 0);
   EXPECT_EQ(PlayState.Collected, 0);
-  EXPECT_EQ(ToolCount, 0);
+  EXPECT_EQ(ToolCount(), 0);
   EXPECT_EQ(SelectedTool, 0);
   EXPECT_EQ(CurrentLevel.LevelIndex, 4);  // an empty code later restarts it
   EXPECT_EQ(CurrentLevel.StageNumber, 2);
   EXPECT_EQ(CurrentLevel.LevelNumber, 7);
-  EXPECT_EQ(CurrentLevel.LevelCount, 4);
+  EXPECT_EQ(CurrentLevel.LevelCount(), 4);
 }
 
 }  // namespace

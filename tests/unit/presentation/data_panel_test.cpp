@@ -19,9 +19,9 @@ class DataPanel : public PlayFixture {
  protected:
   void SetUp() override {
     PlayFixture::SetUp();
-    SetPanelRepaint([this] { ++repaints; });
+    services->RepaintPanel = [this] { ++repaints; };
     PanelBitmap = BitmapList[11];  // as start-up leaves it
-    Form1.PanelRate = 255;  // every frame, unless a test says otherwise
+    Settings.PanelRate = 255;  // every frame, unless a test says otherwise
     Playing = true;
     PlayState.StartTick = Start;
     CurrentLevel.HoldTime = 3000;
@@ -35,10 +35,6 @@ class DataPanel : public PlayFixture {
     CurrentLevel.Text2 = "two";
     CurrentLevel.Text3 = "three";
     CurrentLevel.Text4 = "four";
-  }
-  void TearDown() override {
-    SetPanelRepaint(nullptr);
-    PlayFixture::TearDown();
   }
 
   // A refresh with the clock at the level start plus `elapsed` milliseconds.
@@ -76,7 +72,7 @@ TEST_F(DataPanel, RateGateComparesUnsignedElapsedWithSignedInterval) {
       {20, 0xFFFFFFF0u, true},  // a last refresh "in the future" is long ago
   };
   for (const auto& c : cases) {
-    Form1.PanelRate = c.rate;
+    Settings.PanelRate = c.rate;
     PlayState.PanelTick = 70000;
     repaints = 0;
     SetNow(70000 + c.sinceLast);
@@ -137,9 +133,9 @@ TEST_F(DataPanel, CodeBoxSlidesInAndRestsWithItsThreeTexts) {
 }
 
 TEST_F(DataPanel, AtTenRefreshesASecondTheBoxMovesInStepsOfTenPixelsOrMore) {
-  Form1.PanelRate = 20;
+  Settings.PanelRate = 20;
   VirtualTickSource frames(Start + 10900);
-  SetTickSource(&frames);
+  services->Clock = &frames;
   std::vector<int32_t> positions;
   uint32_t last = 0;
   while (uint32_t(GetTickCount() - Start) < 12000) {
@@ -157,7 +153,7 @@ TEST_F(DataPanel, AtTenRefreshesASecondTheBoxMovesInStepsOfTenPixelsOrMore) {
       EXPECT_GE(positions[i] - positions[i - 1], 10) << i;
     }
   EXPECT_EQ(positions.back(), 10);
-  SetTickSource(&clock);
+  services->Clock = &clock;
 }
 
 TEST_F(DataPanel, LaterLinesAppearAtTheFirstRefreshAfterTheirDelay) {
@@ -193,7 +189,6 @@ TEST_F(DataPanel, FirstLineIsFourteenPointsOnTheMenuAndTwelveInPlay) {
 
 TEST_F(DataPanel, MenuShowsBackgroundToolAndFirstLineOnly) {
   Playing = false;
-  ToolCount = 1;
   ToolSlots.assign(2, TToolSlot{});
   ToolSlots[1] = TToolSlot{1, -1};
   SelectedTool = 1;
@@ -290,7 +285,6 @@ TEST_F(DataPanel, ToolPictureIsCentredOnTheToolPlace) {
       {0, 2, 2, FixtureScreenColour(11), 75, 525},   // past the inventory
   };
   for (const auto& c : cases) {
-    ToolCount = 1;
     ToolSlots.assign(2, TToolSlot{});
     ToolSlots[1] = TToolSlot{c.kind, c.value};
     SelectedTool = c.selected;
@@ -303,7 +297,7 @@ TEST_F(DataPanel, ToolPictureIsCentredOnTheToolPlace) {
 }
 
 TEST_F(DataPanel, AfterTheOpeningPhaseOnlyAToolChangeRepaintsTheBackground) {
-  Form1.PanelFilter = true;
+  Settings.PanelFilter = true;
   RefreshAt(13500);  // HoldTime + 10500: still the opening phase
   EXPECT_EQ(PanelBitmap.StretchFilter, sfLinear);
   EXPECT_EQ(texts.size(), 7u) << "three box texts, four lines";
@@ -316,8 +310,6 @@ TEST_F(DataPanel, AfterTheOpeningPhaseOnlyAToolChangeRepaintsTheBackground) {
   EXPECT_EQ(texts.size(), 3u) << "only the resting box's texts";
   EXPECT_EQ(FillWidth(208, Blue), 0);
   EXPECT_EQ(PanelBitmap.At(100, 208), White) << "bars are drawn at every refresh";
-
-  ToolCount = 1;
   ToolSlots.assign(2, TToolSlot{});
   SelectedTool = 1;
   RefreshAt(60000);

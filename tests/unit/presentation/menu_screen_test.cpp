@@ -76,8 +76,8 @@ TEST_F(MenuScreen, BubbleClimbsFourOrFivePixelsWithJitterAndIsBlended) {
     EXPECT_LE(y - PlayState.SpriteY, 5);
     EXPECT_LE(std::abs(PlayState.SpriteX - x), 1);
   }
-  EXPECT_EQ(BitmapList[20].DrawMode, dmBlend);
-  // Black at alpha 128 over white.
+  EXPECT_EQ(BitmapList[20].DrawMode, dmOpaque) << "drawing leaves the artwork list as it was read";
+  // Blended: black at alpha 128 over white.
   EXPECT_EQ(At(PlayState.SpriteX, PlayState.SpriteY), PackArgb(255, 127, 127, 127));
   EXPECT_EQ(At(PlayState.SpriteX + 10, PlayState.SpriteY), 0xFFFFFFFFu);
   EXPECT_EQ(At(PlayState.SpriteX, PlayState.SpriteY + 11), 0xFFFFFFFFu);

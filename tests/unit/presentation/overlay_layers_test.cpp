@@ -104,19 +104,18 @@ TEST_F(OverlayLayers, HoldTimeSecondsTruncateTowardZero) {
 
 TEST_F(OverlayLayers, ResultCardFollowsTheNextLevelsStage) {
   const struct {
-    int32_t index, count, nextStage;
+    int32_t index, nextStage;
     int image;
   } cases[] = {
-      {3, 3, 0, 17},  // last level of the catalogue
-      {1, 3, 2, 16},  // the next level begins a higher stage
-      {1, 3, 1, 15},  // same stage
-      {1, 3, 0, 15},  // lower stage
+      {3, 0, 17},  // last level of the catalogue
+      {1, 2, 16},  // the next level begins a higher stage
+      {1, 1, 15},  // same stage
+      {1, 0, 15},  // lower stage
   };
   for (const auto& c : cases) {
-    LevelCatalogue.assign(4, TLevelEntry{});
+    LevelCatalogue.assign(4, TLevelEntry{});  // three levels
     LevelCatalogue[2].StageNumber = c.nextStage;
     CurrentLevel.LevelIndex = c.index;
-    CurrentLevel.LevelCount = c.count;
     CurrentLevel.StageNumber = 1;
     CurrentLevel.Goal = 10;
     PlayState.Collected = 10;
@@ -141,7 +140,7 @@ TEST_F(OverlayLayers, CardDuringPlayBeforeTheGoalKeepsItsImage) {
 
 TEST_F(OverlayLayers, HaloAndPreviewFadeOnlyWhenTheCursorCornerIsOnTheCard) {
   ToolSlots = {TToolSlot{}, TToolSlot{0, 8}};
-  ToolCount = SelectedTool = 1;
+  SelectedTool = 1;
   const struct {
     long double x, y;
     bool playing, faded;
@@ -217,7 +216,7 @@ TEST_F(OverlayLayers, StampPreviewSitsWhereTheStampWouldLand) {
   };
   for (const auto& c : cases) {
     ToolSlots = {TToolSlot{}, TToolSlot{0, c.stamp}};
-    ToolCount = SelectedTool = 1;
+    SelectedTool = 1;
     ToolCursor.X = c.x;
     ToolCursor.Y = c.y;
     ToolCursor.FacingRight = c.right;
@@ -232,7 +231,7 @@ TEST_F(OverlayLayers, StampPreviewSitsWhereTheStampWouldLand) {
 TEST_F(OverlayLayers, StampValueOutsideTheListShowsNoPreview) {
   for (int32_t value : {12, -256, 1 << 30}) {
     ToolSlots = {TToolSlot{}, TToolSlot{0, 8}};
-    ToolCount = SelectedTool = 1;
+    SelectedTool = 1;
     DrawLayer(2);
     ASSERT_TRUE(ToolLayer.Visible);
     ToolSlots[1].Value = value;

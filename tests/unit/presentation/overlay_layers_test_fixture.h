@@ -12,6 +12,7 @@
 
 #include "app/uvamo.h"
 #include "platform/platform_hooks.h"
+#include "platform/services.h"
 #include "platform/tick_counter.h"
 #include "presentation/artwork_lists.h"
 #include "presentation/overlay_layers.h"
@@ -53,6 +54,9 @@ inline void FillFixtureArtwork() {
 
 class PlayFixture : public ::testing::Test {
  protected:
+  // Installed for each test, taken away after it.
+  ScopedServices services;
+
   void SetUp() override {
     ResetGameState();
     DestroyLayers();
@@ -61,23 +65,18 @@ class PlayFixture : public ::testing::Test {
     Field.SetSize(400, 400);
     Field.Clear(0xFFFFFFFFu);
     SetNow(100000);
-    SetTickSource(&clock);
+    services->Clock = &clock;
     SetTextRenderer([this](Bitmap32& target, int32_t x, int32_t y, const std::string& text, int32_t size) {
       texts.push_back({&target, x, y, text, size});
     });
-    SetErrorBox([this](const std::string& text) { errors.push_back(text); });
-    SetPointerShapeHandler([this](TPointerShape shape) { pointers.push_back(shape); });
+    services->ErrorBox = [this](const std::string& text) { errors.push_back(text); };
+    services->PointerShape = [this](TPointerShape shape) { pointers.push_back(shape); };
     SetPictureLoader(nullptr);
-    SetMainWindowRepaint(nullptr);
   }
 
   void TearDown() override {
-    SetTickSource(nullptr);
     SetTextRenderer(nullptr);
-    SetErrorBox(nullptr);
-    SetPointerShapeHandler(nullptr);
     SetPictureLoader(nullptr);
-    SetMainWindowRepaint(nullptr);
     DestroyLayers();
     BitmapList.clear();
     EszkozList.clear();

@@ -17,6 +17,7 @@
 
 #include "app/core/game_loop.h"
 #include "app/core/startup.h"
+#include "platform/services.h"
 #include "session/session_player.h"
 #include "session/session_recorder.h"
 #include "app/uvamo.h"
@@ -94,6 +95,9 @@ const std::vector<PlayerAction>& Session() {
 
 class RecordedSessionTest : public ::testing::Test {
  protected:
+  // Installed for each test, taken away after it.
+  ScopedServices services;
+
   void SetUp() override {
     dir = fs::path(testing::TempDir()) / ("vamo_session_" + std::to_string(::getpid()));
     fs::remove_all(dir);
@@ -106,14 +110,9 @@ class RecordedSessionTest : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(InitSdlPlatform(error)) << error;
     ASSERT_TRUE(LoadArtwork(error)) << error;
-    SetErrorBox([this](const std::string& text) { errorBoxes.push_back(text); });
+    services->ErrorBox = [this](const std::string& text) { errorBoxes.push_back(text); };
   }
   void TearDown() override {
-    SetEventPump(nullptr);
-    SetScreenRepaint(nullptr);
-    SetSeedSource(nullptr);
-    SetTickSource(nullptr);
-    SetErrorBox(nullptr);
     ShutdownSdlPlatform();
     fs::current_path(here);
     if (!getenv("VAMO_KEEP")) fs::remove_all(dir);
@@ -129,7 +128,10 @@ class RecordedSessionTest : public ::testing::Test {
     SessionRecorder recorder;
     std::string error;
     ASSERT_TRUE(recorder.Start(script.string(), ticks, error)) << error;
-    SetTickSource(&ticks);
+    // The window's services for this recording only; the test's come back after it.
+    ScopedServices recording(Services());
+    recording->Clock = &ticks;
+    recording->Seed = [&recorder] { return recorder.Seed(); };
     real.now += 30'000;  // start-up takes two steps: frame 0 begins late
     FormActivate();
     ASSERT_TRUE(Initialised) << (errorBoxes.empty() ? "" : errorBoxes.back());
@@ -137,15 +139,15 @@ class RecordedSessionTest : public ::testing::Test {
     // Each frame's work takes 6 ms, now and then far longer: those frames make the
     // next one begin late.
     int64_t repaints = 0;
-    SetScreenRepaint([&] {
+    recording->RepaintScreen = [&] {
       ++repaints;
       real.now += repaints % 97 == 0 ? 41'000 : repaints == 300 ? 900'000 : 6'000;
-    });
+    };
     size_t next = 0;
-    SetEventPump([&] {
+    recording->EventStep = [&] {
       const int64_t frame = recorder.FramesBegun() - 1;
       while (next < Session().size() && Session()[next].frame <= frame) Session()[next++].act(recorder);
-    });
+    };
     GameLoop()->RunGameLoop();
     ASSERT_TRUE(recorder.Finish(error)) << error;
     ASSERT_EQ(next, Session().size()) << "the game ended before the player was done";
@@ -191,15 +193,16 @@ TEST_F(RecordedSessionTest, PlaybackInTheWindowReachesTheRecordedStateOnABusyMac
   FakeMonotonicClock real;
   FrameStepTickSource ticks(real, player.StartTick());
   player.Attach(ticks);
-  SetTickSource(&ticks);
+  services->Clock = &ticks;
+  services->Seed = [&player] { return player.Seed(); };  // as the window does
   std::tie(GameScreenWidth, GameScreenHeight) = *player.StartScreen();
   std::vector<std::pair<int32_t, int32_t>> windowSizes;
   player.SetScreenResizer([&](int32_t w, int32_t h) { windowSizes.emplace_back(w, h); });
   FormActivate();
   ASSERT_TRUE(Initialised);
   int64_t repaints = 0;
-  SetScreenRepaint([&] { real.now += ++repaints % 13 == 0 ? 70'000 : 2'000; });
-  SetEventPump([&] { player.DispatchDue(ticks.FramesBegun()); });
+  services->RepaintScreen = [&] { real.now += ++repaints % 13 == 0 ? 70'000 : 2'000; };
+  services->EventStep = [&] { player.DispatchDue(ticks.FramesBegun()); };
   const int64_t began = real.now;
   GameLoop()->RunGameLoop();
   EXPECT_TRUE(player.Finished());
@@ -212,7 +215,7 @@ TEST_F(RecordedSessionTest, PlaybackInTheWindowReachesTheRecordedStateOnABusyMac
 TEST_F(RecordedSessionTest, ARecordingNeverGoesOverTheGamesOwnFiles) {
   fs::current_path(dir / "recorded");
   const std::string catalogue = ReadFile("palyak.dat");
-  const int32_t levelCount = CurrentLevel.LevelCount;
+  const int32_t levelCount = CurrentLevel.LevelCount();
   fs::create_symlink("beallit.dat", "settings-link.json");
   ASSERT_EQ(::mkfifo("fifo.txt", 0600), 0);
   const struct {
@@ -237,7 +240,7 @@ TEST_F(RecordedSessionTest, ARecordingNeverGoesOverTheGamesOwnFiles) {
   EXPECT_EQ(ReadFile("palyak.dat"), catalogue);
   EXPECT_FALSE(fs::is_regular_file("fifo.txt"));
   // Looking at the catalogue for picture names leaves the game's state as it was.
-  EXPECT_EQ(CurrentLevel.LevelCount, levelCount);
+  EXPECT_EQ(CurrentLevel.LevelCount(), levelCount);
   fs::current_path(here);
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "app/uvamo.h"
+#include "platform/services.h"
 #include "platform/tick_counter.h"
 #include "settings/settings_dialog.h"
 #include "settings/settings_file.h"
@@ -13,15 +14,17 @@ namespace {
 
 class SettingsDialogTest : public ::testing::Test {
  protected:
+  // Installed for each test, taken away after it.
+  ScopedServices services;
+
   void SetUp() override {
     ResetGameState();
-    Form2 = TForm2{};
-    SetTickSource(&clock);
+    SettingsDialog = TSettingsDialog{};
+    services->Clock = &clock;
   }
-  void TearDown() override { SetTickSource(nullptr); }
   // One timer tick that is certainly due.
   void TickOnce() {
-    clock.Advance(Form2.Timer1.Interval);
+    clock.Advance(SettingsDialog.SyncTimer.Interval);
     RunSettingsDialogTimer(GetTickCount());
   }
   VirtualTickSource clock{5000};
@@ -35,21 +38,21 @@ TEST_F(SettingsDialogTest, FileValuesShownThenNormalisedAtTheNextTick) {
   LoadSettings(file);
   std::filesystem::remove_all(dir);
 
-  Form2.Show();
-  EXPECT_TRUE(Form2.Visible);
-  EXPECT_TRUE(Form2.Timer1.Enabled);
-  EXPECT_TRUE(Form2.CheckBox1.Checked);
-  EXPECT_EQ(Form2.TrackBar1.Position, 5);
-  EXPECT_FALSE(Form2.CheckBox2.Checked);
-  EXPECT_TRUE(Form2.CheckBox3.Checked);
-  EXPECT_EQ(Form2.TrackBar2.Position, 7);
-  EXPECT_EQ(Form1.Volume, 55);  // not before the timer fires
+  SettingsDialog.Show();
+  EXPECT_TRUE(SettingsDialog.Visible);
+  EXPECT_TRUE(SettingsDialog.SyncTimer.Enabled);
+  EXPECT_TRUE(SettingsDialog.SoundBox.Checked);
+  EXPECT_EQ(SettingsDialog.VolumeBar.Position, 5);
+  EXPECT_FALSE(SettingsDialog.GameFilterBox.Checked);
+  EXPECT_TRUE(SettingsDialog.PanelFilterBox.Checked);
+  EXPECT_EQ(SettingsDialog.PanelRateBar.Position, 7);
+  EXPECT_EQ(Settings.Volume, 55);  // not before the timer fires
   TickOnce();
-  EXPECT_EQ(Form1.Volume, 50);
-  EXPECT_TRUE(Form1.SoundOn);
-  EXPECT_FALSE(Form1.GameFilter);
-  EXPECT_TRUE(Form1.PanelFilter);
-  EXPECT_EQ(Form1.PanelRate, 7);
+  EXPECT_EQ(Settings.Volume, 50);
+  EXPECT_TRUE(Settings.SoundOn);
+  EXPECT_FALSE(Settings.GameFilter);
+  EXPECT_TRUE(Settings.PanelFilter);
+  EXPECT_EQ(Settings.PanelRate, 7);
 }
 
 TEST_F(SettingsDialogTest, OutOfRangeSettingsAreBroughtIntoTheTrackBarRanges) {
@@ -66,15 +69,15 @@ TEST_F(SettingsDialogTest, OutOfRangeSettingsAreBroughtIntoTheTrackBarRanges) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "volume " << int(c.volume) << " rate " << int(c.rate));
-    Form2 = TForm2{};
-    Form1.Volume = c.volume;
-    Form1.PanelRate = c.rate;
-    Form2.Show();
-    EXPECT_EQ(Form2.TrackBar1.Position, c.shownVolume);
-    EXPECT_EQ(Form2.TrackBar2.Position, c.shownRate);
+    SettingsDialog = TSettingsDialog{};
+    Settings.Volume = c.volume;
+    Settings.PanelRate = c.rate;
+    SettingsDialog.Show();
+    EXPECT_EQ(SettingsDialog.VolumeBar.Position, c.shownVolume);
+    EXPECT_EQ(SettingsDialog.PanelRateBar.Position, c.shownRate);
     TickOnce();
-    EXPECT_EQ(Form1.Volume, c.volumeAfter);
-    EXPECT_EQ(Form1.PanelRate, c.rateAfter);
+    EXPECT_EQ(Settings.Volume, c.volumeAfter);
+    EXPECT_EQ(Settings.PanelRate, c.rateAfter);
   }
 }
 
@@ -85,103 +88,103 @@ TEST_F(SettingsDialogTest, TrackBarsClampAnyPosition) {
   } cases[] = {{-5, 1, 1}, {0, 1, 1}, {1, 1, 1}, {7, 7, 7}, {10, 10, 10}, {11, 10, 11},
                {20, 10, 20}, {21, 10, 20}, {int64_t(1) << 40, 10, 20}, {-(int64_t(1) << 40), 1, 1}};
   for (const auto& c : cases) {
-    Form2.TrackBar1.SetPosition(c.set);
-    Form2.TrackBar2.SetPosition(c.set);
-    EXPECT_EQ(Form2.TrackBar1.Position, c.bar1) << c.set;
-    EXPECT_EQ(Form2.TrackBar2.Position, c.bar2) << c.set;
+    SettingsDialog.VolumeBar.SetPosition(c.set);
+    SettingsDialog.PanelRateBar.SetPosition(c.set);
+    EXPECT_EQ(SettingsDialog.VolumeBar.Position, c.bar1) << c.set;
+    EXPECT_EQ(SettingsDialog.PanelRateBar.Position, c.bar2) << c.set;
   }
 }
 
 TEST_F(SettingsDialogTest, PresetsSetFourSettingsAndLeaveTheVolume) {
   const struct {
-    void (TForm2::*button)();
+    void (TSettingsDialog::*button)();
     bool sound, game, panel;
     uint8_t rate;
   } cases[] = {
-      {&TForm2::Button1Click, false, false, false, 1},
-      {&TForm2::Button2Click, true, true, false, 11},
-      {&TForm2::Button3Click, true, true, true, 20},
+      {&TSettingsDialog::LowPresetClick, false, false, false, 1},
+      {&TSettingsDialog::NormalPresetClick, true, true, false, 11},
+      {&TSettingsDialog::HighPresetClick, true, true, true, 20},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(int(c.rate));
-    Form1 = TForm1{!c.sound, !c.game, !c.panel, 70, 5};
-    Form2 = TForm2{};
-    Form2.Show();
-    (Form2.*c.button)();
+    Settings = TSettings{!c.sound, !c.game, !c.panel, 70, 5};
+    SettingsDialog = TSettingsDialog{};
+    SettingsDialog.Show();
+    (SettingsDialog.*c.button)();
     // The settings change at once and the controls show them.
-    EXPECT_EQ(Form1.SoundOn, c.sound);
-    EXPECT_EQ(Form1.GameFilter, c.game);
-    EXPECT_EQ(Form1.PanelFilter, c.panel);
-    EXPECT_EQ(Form1.PanelRate, c.rate);
-    EXPECT_EQ(Form1.Volume, 70);
-    EXPECT_EQ(Form2.CheckBox1.Checked, c.sound);
-    EXPECT_EQ(Form2.CheckBox2.Checked, c.game);
-    EXPECT_EQ(Form2.CheckBox3.Checked, c.panel);
-    EXPECT_EQ(Form2.TrackBar1.Position, 7);
-    EXPECT_EQ(Form2.TrackBar2.Position, c.rate);
+    EXPECT_EQ(Settings.SoundOn, c.sound);
+    EXPECT_EQ(Settings.GameFilter, c.game);
+    EXPECT_EQ(Settings.PanelFilter, c.panel);
+    EXPECT_EQ(Settings.PanelRate, c.rate);
+    EXPECT_EQ(Settings.Volume, 70);
+    EXPECT_EQ(SettingsDialog.SoundBox.Checked, c.sound);
+    EXPECT_EQ(SettingsDialog.GameFilterBox.Checked, c.game);
+    EXPECT_EQ(SettingsDialog.PanelFilterBox.Checked, c.panel);
+    EXPECT_EQ(SettingsDialog.VolumeBar.Position, 7);
+    EXPECT_EQ(SettingsDialog.PanelRateBar.Position, c.rate);
     TickOnce();
-    EXPECT_EQ(Form1.Volume, 70);
-    EXPECT_EQ(Form1.PanelRate, c.rate);
+    EXPECT_EQ(Settings.Volume, 70);
+    EXPECT_EQ(Settings.PanelRate, c.rate);
   }
 }
 
 TEST_F(SettingsDialogTest, OkAndFrameCloseHideAndStopTheTimer) {
-  for (void (TForm2::*close)() : {&TForm2::Button4Click, &TForm2::FormClose}) {
-    Form1 = TForm1{true, false, false, 50, 11};
-    Form2 = TForm2{};
-    Form2.Show();
-    Form2.CheckBox1.Checked = false;  // the player unticks "Hang"...
+  for (void (TSettingsDialog::*close)() : {&TSettingsDialog::OkClick, &TSettingsDialog::FormClose}) {
+    Settings = TSettings{true, false, false, 50, 11};
+    SettingsDialog = TSettingsDialog{};
+    SettingsDialog.Show();
+    SettingsDialog.SoundBox.Checked = false;  // the player unticks "Hang"...
     TickOnce();
-    EXPECT_FALSE(Form1.SoundOn);
-    (Form2.*close)();
-    EXPECT_FALSE(Form2.Visible);
-    EXPECT_FALSE(Form2.Timer1.Enabled);
-    Form2.TrackBar1.SetPosition(2);  // ...and nothing reaches the settings after closing
+    EXPECT_FALSE(Settings.SoundOn);
+    (SettingsDialog.*close)();
+    EXPECT_FALSE(SettingsDialog.Visible);
+    EXPECT_FALSE(SettingsDialog.SyncTimer.Enabled);
+    SettingsDialog.VolumeBar.SetPosition(2);  // ...and nothing reaches the settings after closing
     TickOnce();
-    EXPECT_EQ(Form1.Volume, 50);
-    EXPECT_FALSE(Form1.SoundOn);  // the last copied value stays
+    EXPECT_EQ(Settings.Volume, 50);
+    EXPECT_FALSE(Settings.SoundOn);  // the last copied value stays
   }
 }
 
 TEST_F(SettingsDialogTest, ShowingAgainWhileShownKeepsTheControls) {
-  Form1 = TForm1{true, true, true, 50, 11};
-  Form2.Show();
-  Form2.TrackBar2.SetPosition(3);
-  Form2.Show();
-  EXPECT_EQ(Form2.TrackBar2.Position, 3);
-  Form2.Button4Click();
-  Form2.Show();  // shown again after closing: controls from the settings once more
-  EXPECT_EQ(Form2.TrackBar2.Position, 11);
-  EXPECT_TRUE(Form2.Timer1.Enabled);
+  Settings = TSettings{true, true, true, 50, 11};
+  SettingsDialog.Show();
+  SettingsDialog.PanelRateBar.SetPosition(3);
+  SettingsDialog.Show();
+  EXPECT_EQ(SettingsDialog.PanelRateBar.Position, 3);
+  SettingsDialog.OkClick();
+  SettingsDialog.Show();  // shown again after closing: controls from the settings once more
+  EXPECT_EQ(SettingsDialog.PanelRateBar.Position, 11);
+  EXPECT_TRUE(SettingsDialog.SyncTimer.Enabled);
 }
 
 TEST_F(SettingsDialogTest, TimerFiresOnlyOnceItsIntervalHasPassed) {
   // Started just before the 32-bit counter wraps: elapsed time is an unsigned difference.
   for (Tick start : {Tick(1000), Tick(0xFFFFFFFAu)}) {
     SCOPED_TRACE(start);
-    Form1 = TForm1{};
-    Form2 = TForm2{};
+    Settings = TSettings{};
+    SettingsDialog = TSettingsDialog{};
     VirtualTickSource at(start);
-    SetTickSource(&at);
-    Form2.Show();
+    services->Clock = &at;
+    SettingsDialog.Show();
     RunSettingsDialogTimer(start + 9);
-    EXPECT_EQ(Form1.Volume, 0);
+    EXPECT_EQ(Settings.Volume, 0);
     RunSettingsDialogTimer(start + 10);
-    EXPECT_EQ(Form1.Volume, 10);
-    Form2.TrackBar1.SetPosition(4);
+    EXPECT_EQ(Settings.Volume, 10);
+    SettingsDialog.VolumeBar.SetPosition(4);
     RunSettingsDialogTimer(start + 19);  // 9 ms after the last tick
-    EXPECT_EQ(Form1.Volume, 10);
+    EXPECT_EQ(Settings.Volume, 10);
     RunSettingsDialogTimer(start + 20);
-    EXPECT_EQ(Form1.Volume, 40);
-    SetTickSource(&clock);
+    EXPECT_EQ(Settings.Volume, 40);
+    services->Clock = &clock;
   }
 }
 
 TEST_F(SettingsDialogTest, TickAppliesBothFiltersToTheBitmaps) {
-  Form2.Show();
+  SettingsDialog.Show();
   for (int bits = 0; bits < 4; ++bits) {
-    Form2.CheckBox2.Checked = bits & 1;
-    Form2.CheckBox3.Checked = bits & 2;
+    SettingsDialog.GameFilterBox.Checked = bits & 1;
+    SettingsDialog.PanelFilterBox.Checked = bits & 2;
     TickOnce();
     EXPECT_EQ(Field.StretchFilter, (bits & 1) ? sfLinear : sfNearest) << bits;
     EXPECT_EQ(PanelBitmap.StretchFilter, (bits & 2) ? sfLinear : sfNearest) << bits;

@@ -51,11 +51,11 @@ TEST_F(SettingsFileTest, ReadsTheFiveLines) {
     ResetGameState();
     Write(c.text);
     LoadSettings(file);
-    EXPECT_EQ(Form1.SoundOn, c.sound) << c.text;
-    EXPECT_EQ(Form1.Volume, c.volume) << c.text;
-    EXPECT_EQ(Form1.GameFilter, c.game) << c.text;
-    EXPECT_EQ(Form1.PanelFilter, c.panel) << c.text;
-    EXPECT_EQ(Form1.PanelRate, c.rate) << c.text;
+    EXPECT_EQ(Settings.SoundOn, c.sound) << c.text;
+    EXPECT_EQ(Settings.Volume, c.volume) << c.text;
+    EXPECT_EQ(Settings.GameFilter, c.game) << c.text;
+    EXPECT_EQ(Settings.PanelFilter, c.panel) << c.text;
+    EXPECT_EQ(Settings.PanelRate, c.rate) << c.text;
   }
 }
 
@@ -73,18 +73,18 @@ TEST_F(SettingsFileTest, MissingFileAndBadNumberRaiseTheirErrors) {
   } catch (const InOutError& e) {
     EXPECT_STREQ(e.what(), "Invalid numeric input");
   }
-  EXPECT_TRUE(Form1.SoundOn);  // read before the failing line
+  EXPECT_TRUE(Settings.SoundOn);  // read before the failing line
 }
 
 TEST_F(SettingsFileTest, WritesCrLfLinesThatReadBackTheSame) {
-  Form1 = TForm1{true, true, false, 50, 11};
+  Settings = TSettings{true, true, false, 50, 11};
   SaveSettings(file);
   EXPECT_EQ(Read(), "1\r\n50\r\n1\r\n0\r\n11\r\n");
   ResetGameState();
   LoadSettings(file);
-  EXPECT_TRUE(Form1.SoundOn && Form1.GameFilter && !Form1.PanelFilter);
-  EXPECT_EQ(Form1.Volume, 50);
-  EXPECT_EQ(Form1.PanelRate, 11);
+  EXPECT_TRUE(Settings.SoundOn && Settings.GameFilter && !Settings.PanelFilter);
+  EXPECT_EQ(Settings.Volume, 50);
+  EXPECT_EQ(Settings.PanelRate, 11);
 }
 
 TEST_F(SettingsFileTest, AFailedWriteKeepsTheSavedFile) {
@@ -96,7 +96,7 @@ TEST_F(SettingsFileTest, AFailedWriteKeepsTheSavedFile) {
   tiny.rlim_cur = 4;
   void (*previous)(int) = signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-  Form1 = TForm1{};
+  Settings = TSettings{};
   EXPECT_THROW(SaveSettings(file), InOutError);
   setrlimit(RLIMIT_FSIZE, &saved);
   signal(SIGXFSZ, previous);
@@ -112,7 +112,7 @@ TEST_F(SettingsFileTest, LinksPlacedInTheFolderAreNeverWrittenThrough) {
   std::filesystem::create_symlink(victim, file + ".new");
   std::filesystem::create_hard_link(victim, file + ".tmp");
   std::filesystem::create_symlink(victim, file);
-  Form1 = TForm1{true, true, false, 50, 11};
+  Settings = TSettings{true, true, false, 50, 11};
   SaveSettings(file);
   EXPECT_EQ(Read(), "1\r\n50\r\n1\r\n0\r\n11\r\n");
   EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
@@ -177,7 +177,7 @@ TEST_F(SettingsFileTest, WritingKeepsTheMeaningOfADirectWrite) {
       std::ofstream(file, std::ios::binary | std::ios::trunc) << "1\r\n90\r\n1\r\n1\r\n20\r\n";
       chmod(file.c_str(), c.fileMode);
       chmod(dir.c_str(), c.folderMode);
-      Form1 = TForm1{false, false, true, 30, 5};
+      Settings = TSettings{false, false, true, 30, 5};
       std::string result = "saved";
       try {
         SaveSettings(file);

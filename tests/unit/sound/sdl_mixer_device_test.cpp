@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "sound/sdl_mixer_device.h"
+#include "sound/sdl/sdl_mixer_device.h"
 #include "platform/regular_file.h"
 
 namespace {

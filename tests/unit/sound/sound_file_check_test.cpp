@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "sound/sdl_mixer_device.h"
+#include "sound/sdl/sdl_mixer_device.h"
 #include "sound/sound_file_check.h"
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "app/uvamo.h"
 #include "platform/random.h"
+#include "platform/services.h"
 #include "sound/recording_audio_device.h"
 #include "sound/sound.h"
 
@@ -16,15 +17,17 @@ using Calls = std::vector<std::string>;
 
 class SoundOperationsTest : public ::testing::Test {
  protected:
+  // Installed for each test, taken away after it.
+  ScopedServices services;
+
   void SetUp() override {
     ResetGameState();
     ResetSoundHandles();
-    SetAudioDevice(&audio);
-    Form1.SoundOn = true;
-    Form1.Volume = 50;
+    services->Sound = &audio;
+    Settings.SoundOn = true;
+    Settings.Volume = 50;
   }
   void TearDown() override {
-    SetAudioDevice(nullptr);
     ResetSoundHandles();
   }
   // InitSound, then forget its calls so a test sees only what follows.
@@ -49,8 +52,8 @@ TEST_F(SoundOperationsTest, InitSoundOpensAllThreeThenStartsTheMusic) {
 }
 
 TEST_F(SoundOperationsTest, InitSoundWithSoundOffSetsTheVolumeButPlaysNothing) {
-  Form1.SoundOn = false;
-  Form1.Volume = 30;
+  Settings.SoundOn = false;
+  Settings.Volume = 30;
   InitSound();
   EXPECT_EQ(audio.CallsNamed("SetSFXMasterVolume"), Calls{"SetSFXMasterVolume 76"});
   EXPECT_TRUE(audio.CallsNamed("StreamPlay").empty());
@@ -81,18 +84,18 @@ TEST_F(SoundOperationsTest, MasterVolumeRoundsHalvesToEven) {
 }
 
 TEST_F(SoundOperationsTest, ActivationsFollowTheSetting) {
-  Form1.SoundOn = false;
+  Settings.SoundOn = false;
   Started();
   // Ticking sound on: the volume, then the music once; a second activation does not
   // start it twice.
-  Form1.SoundOn = true;
-  Form1.Volume = 70;
+  Settings.SoundOn = true;
+  Settings.Volume = 70;
   ApplySoundSetting();
   ApplySoundSetting();
   EXPECT_EQ(audio.calls, (Calls{"SetSFXMasterVolume 178", "StreamPlay -1 1", "SetSFXMasterVolume 178"}));
   // Unticking it stops the music once and leaves the master volume alone.
   audio.calls.clear();
-  Form1.SoundOn = false;
+  Settings.SoundOn = false;
   ApplySoundSetting();
   ApplySoundSetting();
   EXPECT_EQ(audio.calls, Calls{"StreamStop 1"});
@@ -115,7 +118,7 @@ TEST_F(SoundOperationsTest, CollectSoundDrawsPanThenVolume) {
     int lowest, highest;
   } table[] = {{100, 50, 99}, {50, 25, 50}, {10, 5, 10}};
   for (const auto& row : table) {
-    Form1.Volume = uint8_t(row.volumePercent);
+    Settings.Volume = uint8_t(row.volumePercent);
     for (uint32_t seed = 1; seed <= 200; ++seed) {
       RandSeed(seed);
       const int32_t pan = 120 + Random(16);
@@ -137,14 +140,14 @@ TEST_F(SoundOperationsTest, CollectSoundDrawsPanThenVolume) {
 
 TEST_F(SoundOperationsTest, GoalSoundPlaysCentredAtTheVolumeSetting) {
   Started();
-  Form1.Volume = 70;
+  Settings.Volume = 70;
   PlayGoalSound();
   EXPECT_EQ(audio.calls, (Calls{"SampleSetDefaults 3 -1 70 128 -1", "PlaySound -1 3"}));
 }
 
 TEST_F(SoundOperationsTest, SoundOffPlaysNoEffectAndDrawsNoRandomNumber) {
   Started();
-  Form1.SoundOn = false;
+  Settings.SoundOn = false;
   RandSeed(1234);
   PlayCollectSound();
   PlayGoalSound();

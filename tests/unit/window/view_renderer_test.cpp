@@ -12,6 +12,7 @@
 
 #include "app/uvamo.h"
 #include "app/window/view_renderer.h"
+#include "platform/services.h"
 #include "platform/tick_counter.h"
 #include "presentation/artwork_loader.h"
 #include "presentation/game_screen.h"
@@ -21,13 +22,16 @@ namespace {
 
 class ViewRendererTest : public ::testing::Test {
  protected:
+  // Installed for each test, taken away after it.
+  ScopedServices services;
+
   void SetUp() override {
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     std::string error;
     ASSERT_TRUE(LoadArtwork(error)) << error;
     ResetGameState();
     DestroyLayers();
-    SetTickSource(&clock);
+    services->Clock = &clock;
     // A field with sharp edges and smooth runs, so both filters show their work.
     Field.SetSize(400, 400);
     for (int32_t y = 0; y < 400; ++y)
@@ -38,7 +42,6 @@ class ViewRendererTest : public ::testing::Test {
     CreateLayers();
   }
   void TearDown() override {
-    SetTickSource(nullptr);
     DestroyLayers();
     SDL_Quit();
   }
@@ -148,7 +151,6 @@ TEST_F(ViewRendererTest, PlayWithHaloPreviewAndCodeBoxMatchesTheCompositor) {
   ToolCursor.Y = 200;
   ToolCursor.FacingRight = true;
   ToolSlots = {TToolSlot{}, TToolSlot{0, 3}};
-  ToolCount = 1;
   SelectedTool = 1;
   DrawLayer(1);
   DrawLayer(2);
@@ -171,7 +173,6 @@ TEST_F(ViewRendererTest, RedrawingOnlyWhatChangedGivesTheWholePicture) {
   ToolCursor.X = 150;
   ToolCursor.Y = 200;
   ToolSlots = {TToolSlot{}, TToolSlot{0, 3}};
-  ToolCount = 1;
   SelectedTool = 1;
   DrawLayer(2);
   constexpr int32_t size = 700;

@@ -2,6 +2,7 @@
 
 #include "platform/random.h"
 #include "platform/rounding.h"
+#include "platform/services.h"
 #include "sound/sound.h"
 #include "support/recording_audio_device.h"
 #include "world/fall_speed.h"
@@ -16,6 +17,9 @@ constexpr int32_t LightGrey = 230 + 256 * 230 + 65536 * 230;
 
 class ParticlesTest : public ::testing::Test {
  protected:
+  // Installed for each test, taken away after it.
+  ScopedServices services;
+
   void SetUp() override {
     Reset();
     RandSeed(12345);
@@ -25,7 +29,6 @@ class ParticlesTest : public ::testing::Test {
     Field.SetSize(400, 400);
     Field.Clear(0xFFFFFFFFu);
   }
-  void TearDown() override { SetAudioDevice(nullptr); }
 
   int32_t Add(int32_t x, int32_t y) {
     AddParticle(x, y);
@@ -265,9 +268,9 @@ TEST_F(ParticlesTest, ParticleCollectedInFlightVanishes) {
 
 TEST_F(ParticlesTest, CollectionSoundsEveryTenthAndGoalAfterIt) {
   RecordingAudioDevice audio;
-  SetAudioDevice(&audio);
-  Form1.SoundOn = true;
-  Form1.Volume = 100;
+  services->Sound = &audio;
+  Settings.SoundOn = true;
+  Settings.Volume = 100;
   InitSound();
   CollectSample = 7;
   GoalSample = 8;
@@ -287,7 +290,7 @@ TEST_F(ParticlesTest, CollectionSoundsEveryTenthAndGoalAfterIt) {
 }
 
 TEST_F(ParticlesTest, NoSoundMeansNoRandomDraws) {
-  Form1.SoundOn = false;
+  Settings.SoundOn = false;
   CurrentLevel.Goal = 10;
   ParticlesInCellsOverGoal(10);
   RandSeed(99);

@@ -210,7 +210,6 @@ TEST_F(ToolCursorTest, FrameUpdatesTheLayers) {
   EXPECT_FALSE(ToolLayer.Visible);  // nothing selected
 
   ToolSlots = {TToolSlot{}, TToolSlot{1, -1}, TToolSlot{0, 8}};
-  ToolCount = 2;
   SelectedTool = 1;  // the digger: no preview
   UpdateToolCursor();
   EXPECT_FALSE(ToolLayer.Visible);

@@ -13,8 +13,7 @@ class ToolsTest : public PlayFixture {
   void GiveTools(std::initializer_list<int32_t> values) {
     ToolSlots.assign(1, TToolSlot{});
     for (int32_t v : values) ToolSlots.push_back(TToolSlot{uint8_t(v < 0 ? -v : 0), v});
-    ToolCount = int32_t(values.size());
-    SelectedTool = ToolCount > 0 ? 1 : 0;
+    SelectedTool = ToolCount() > 0 ? 1 : 0;
   }
 };
 
@@ -28,7 +27,7 @@ TEST_F(ToolsTest, SelectionCyclesThroughNothingAndEverySlot) {
       {3, 1, false, 0}, {3, 3, false, 2}, {0, 0, true, 0}, {0, 0, false, 0},
   };
   for (const auto& c : cases) {
-    ToolCount = c.count;
+    ToolSlots.assign(size_t(c.count) + 1, TToolSlot{});
     SelectedTool = c.from;
     ToolLayer.Visible = true;
     c.next ? SelectNextTool() : SelectPreviousTool();
@@ -42,16 +41,16 @@ TEST_F(ToolsTest, UsingASlotClosesTheGap) {
   SelectedTool = 2;
   ToolLayer.Visible = true;
   UseSelectedTool();  // kind 7 does nothing but leave
-  EXPECT_EQ(ToolCount, 2);
+  EXPECT_EQ(ToolCount(), 2);
   EXPECT_EQ(SelectedTool, 2);
   EXPECT_EQ(ToolSlots[1].Value, 8);
   EXPECT_EQ(ToolSlots[2].Value, 9);
-  EXPECT_EQ(ToolSlots.size(), 4u);  // the array is not shrunk
+  EXPECT_EQ(ToolSlots.size(), 3u);  // the count is the array's: the used slot is gone
   EXPECT_FALSE(ToolLayer.Visible);
   EXPECT_FALSE(Digging);
 
   UseSelectedTool();  // the last slot: nothing selected afterwards
-  EXPECT_EQ(ToolCount, 1);
+  EXPECT_EQ(ToolCount(), 1);
   EXPECT_EQ(SelectedTool, 0);
   EXPECT_EQ(ToolSlots[1].Value, 8);
 }
@@ -60,14 +59,14 @@ TEST_F(ToolsTest, NothingSelectedOrNoToolsMeansSpaceDoesNothing) {
   GiveTools({});
   ToolLayer.Visible = true;
   UseSelectedTool();
-  EXPECT_EQ(ToolCount, 0);
+  EXPECT_EQ(ToolCount(), 0);
   EXPECT_EQ(SelectedTool, 0);
   EXPECT_TRUE(ToolLayer.Visible);
 
   GiveTools({-1});
   SelectedTool = 0;
   UseSelectedTool();
-  EXPECT_EQ(ToolCount, 1);
+  EXPECT_EQ(ToolCount(), 1);
   EXPECT_FALSE(Digging);
 }
 
@@ -90,7 +89,7 @@ TEST_F(ToolsTest, StampLandsEightColumnsClearOfTheCursorOnTheSideItFaces) {
     EXPECT_EQ(ReadPixel(c.left, c.top - 1), EmptyColour);
     EXPECT_EQ(ReadPixel(c.left + 30, c.top + 29), EmptyColour);
     EXPECT_EQ(ReadPixel(c.left + 29, c.top + 30), EmptyColour);
-    EXPECT_EQ(ToolCount, 0);
+    EXPECT_EQ(ToolCount(), 0);
     EXPECT_EQ(EszkozList[8].DrawMode, dmBlend);
   }
 }
@@ -111,13 +110,13 @@ TEST_F(ToolsTest, OddHeightStampCentresOneRowBelowTheCursorMiddle) {
 TEST_F(ToolsTest, StampValueOutsideTheImageListDrawsNothingButIsUsedUp) {
   for (int32_t value : {12, 1 << 30, -256}) {  // -256 is kind 0 as a byte
     ToolSlots = {TToolSlot{}, TToolSlot{0, value}};
-    ToolCount = SelectedTool = 1;
+    SelectedTool = 1;
     ToolCursor.X = 100;
     ToolCursor.Y = 200;
     const std::vector<uint32_t> before = Field.Pixels;
     UseSelectedTool();
     EXPECT_EQ(Field.Pixels, before) << value;
-    EXPECT_EQ(ToolCount, 0);
+    EXPECT_EQ(ToolCount(), 0);
     EXPECT_EQ(SelectedTool, 0);
   }
 }

@@ -1,4 +1,4 @@
-#include "sound/sdl_mixer_device.h"
+#include "sound/sdl/sdl_mixer_device.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
