@@ -677,7 +677,7 @@ def spring_cave():
     lv.rect(25, 157, 119, 174, EMPTY)              # the low cave
     lv.rect(25, 175, 209, 175, FLOOR)              # its black floor, on out along the spout
     lv.rect(120, 176, 209, 183, ROCK)              # the spout
-    lv.rect(72, 175, 95, 388, EMPTY)               # the crack in the cave floor, splitting the cliff
+    lv.rect(44, 175, 67, 388, EMPTY)               # the crack in the cave floor, splitting the cliff
     lv.rect(120, 386, 149, 396, DARK)              # the pit's bottom, no goal; it holds more than the spring gives
     lv.rect(150, 296, 396, 396, ROCK)              # the gallery's block, lidded at the top
     lv.rect(150, 298, 330, 309, EMPTY)             # the gallery, open into the pit
@@ -692,7 +692,7 @@ def spring_cave():
     lv.rect(156, 284, 167, 295, ROCK)              # the kerb on the lid
     lv.disc(300, 90, 18, ROCK)
     lv.disc(360, 200, 12, ROCK)
-    lv.source = (40, 160)
+    lv.source = (34, 160)
     return lv
 
 
