@@ -962,10 +962,10 @@ LEVELS = [
     ("23-shaft-and-dam", shaft_and_dam, "sandstone"),
     ("24-bridge-then-t", bridge_then_t, "sandstone"),
     ("25-bowl-then-t", bowl_then_t, "sandstone"),
-    ("26-serpentine", serpentine, "sandstone"),
-    ("27-crack-and-wall", crack_and_wall, "sandstone"),
-    ("28-foot-then-dig", foot_then_dig, "sandstone"),
-    ("29-spring-cave", spring_cave, "sandstone"),
+    ("26-spring-cave", spring_cave, "sandstone"),
+    ("27-serpentine", serpentine, "sandstone"),
+    ("28-crack-and-wall", crack_and_wall, "sandstone"),
+    ("29-foot-then-dig", foot_then_dig, "sandstone"),
     ("30-foot-then-tube", foot_then_tube, "sandstone"),
 ]
 
