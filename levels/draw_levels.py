@@ -666,21 +666,33 @@ def bowl_then_t():
     return lv
 
 
-def two_holes():
-    """A long black shelf with two wide holes, one under the stream and one further
-    right under a hanging boulder; the shelf runs off over the goal at its right end."""
+def spring_cave():
+    """A spring in a cliff: the water wells up in a low cave, runs over a crack in its
+    black floor and off a long stone spout into a hopper on a lidded gallery. The
+    gallery's near end drops into a pit, its far end into the goal cave; a kerb stands
+    on the lid between the pit and the hopper."""
     lv = Level(45)
     lv.frame()
-    lv.rect(40, 200, 355, 203, FLOOR)              # the shelf
-    lv.rect(40, 204, 355, 396, ROCK)               # the massif under it
-    lv.rect(25, 150, 39, 396, ROCK)                # the left wall
-    lv.rect(140, 200, 163, 392, EMPTY)             # the hole under the stream
-    lv.rect(250, 200, 273, 392, EMPTY)             # the hole further right
-    lv.rect(239, 140, 262, 196, ROCK)              # the boulder over it, a gap below
-    lv.rect(356, 300, 396, 396, ROCK)
-    goal_cup(lv, 356, 392, 299)
-    lv.disc(320, 80, 18, ROCK)
-    lv.source = (150, 50)
+    lv.rect(3, 100, 119, 396, ROCK)                # the cliff
+    lv.rect(25, 157, 119, 174, EMPTY)              # the low cave
+    lv.rect(25, 175, 209, 175, FLOOR)              # its black floor, on out along the spout
+    lv.rect(120, 176, 209, 183, ROCK)              # the spout
+    lv.rect(44, 175, 67, 388, EMPTY)               # the crack in the cave floor, splitting the cliff
+    lv.rect(120, 386, 149, 396, DARK)              # the pit's bottom, no goal; it holds more than the spring gives
+    lv.rect(150, 296, 396, 396, ROCK)              # the gallery's block, lidded at the top
+    lv.rect(150, 298, 330, 309, EMPTY)             # the gallery, open into the pit
+    lv.rect(150, 310, 330, 310, FLOOR)             # its black floor
+    lv.rect(150, 298, 161, 305, ROCK)              # a lintel over its mouth, too low for the cursor
+    lv.rect(331, 298, 392, 392, EMPTY)             # the goal cave at its far end
+    goal_cup(lv, 331, 388, 384)
+    lv.poly([(196, 282), (202, 282), (209, 296), (196, 296)], ROCK)   # the hopper
+    lv.poly([(219, 282), (225, 282), (225, 296), (213, 296)], ROCK)
+    lv.rect(209, 296, 212, 297, EMPTY)             # its drain through the lid
+    lv.rect(213, 303, 224, 309, ROCK)              # a sill on the gallery floor beside the drain
+    lv.rect(156, 284, 167, 295, ROCK)              # the kerb on the lid
+    lv.disc(300, 90, 18, ROCK)
+    lv.disc(360, 200, 12, ROCK)
+    lv.source = (34, 160)
     return lv
 
 
@@ -950,10 +962,10 @@ LEVELS = [
     ("23-shaft-and-dam", shaft_and_dam, "sandstone"),
     ("24-bridge-then-t", bridge_then_t, "sandstone"),
     ("25-bowl-then-t", bowl_then_t, "sandstone"),
-    ("26-serpentine", serpentine, "sandstone"),
-    ("27-crack-and-wall", crack_and_wall, "sandstone"),
-    ("28-foot-then-dig", foot_then_dig, "sandstone"),
-    ("29-two-holes", two_holes, "sandstone"),
+    ("26-spring-cave", spring_cave, "sandstone"),
+    ("27-serpentine", serpentine, "sandstone"),
+    ("28-crack-and-wall", crack_and_wall, "sandstone"),
+    ("29-foot-then-dig", foot_then_dig, "sandstone"),
     ("30-foot-then-tube", foot_then_tube, "sandstone"),
 ]
 
