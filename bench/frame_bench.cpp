@@ -48,7 +48,7 @@ bool StartGame() {
 void AddWater(int32_t x, int32_t y) {
   if (ReadPixel(x, y) != EmptyColour) return;
   AddParticle(x, y);
-  Particles[size_t(PlayState.ParticleCount)].Active = true;
+  Particles[size_t(PlayState.ParticleCount())].Active = true;
   WritePixel(x, y, WaterColour);
 }
 
@@ -59,11 +59,11 @@ void BusyLevel();
 // every third frame under the level's source, the frames run through the game.
 void LevelAtTheCap() {
   BusyLevel();
-  for (int32_t frame = 0; PlayState.ParticleCount < MaxParticles; ++frame) {
+  for (int32_t frame = 0; PlayState.ParticleCount() < MaxParticles; ++frame) {
     if (frame % 3 == 0) {
-      for (int32_t i = 1; i <= 20000 && PlayState.ParticleCount < MaxParticles; ++i) {
+      for (int32_t i = 1; i <= 20000 && PlayState.ParticleCount() < MaxParticles; ++i) {
         AddParticle(PlayState.SourceX - 1 + (i % 3), PlayState.SourceY);
-        Particles[size_t(PlayState.ParticleCount)].Active = true;
+        Particles[size_t(PlayState.ParticleCount())].Active = true;
       }
     }
     Clock.WaitForFrameChange(PlayState.LastFrameTick);
@@ -75,10 +75,10 @@ void BusyLevel() {
   StartLevel("START");
   Clock.Advance(8000);
   CurrentLevel.ParticleTotal = 100000;
-  for (int32_t y = 200; y < 400 && PlayState.ParticleCount < 30000; ++y)
-    for (int32_t x = 0; x < 400 && PlayState.ParticleCount < 30000; ++x) AddWater(x, 399 - (y - 200));
-  for (int32_t y = 0; y < 200 && PlayState.ParticleCount < 60000; y += 1)
-    for (int32_t x = (y & 1); x < 400 && PlayState.ParticleCount < 60000; x += 2) AddWater(x, y);
+  for (int32_t y = 200; y < 400 && PlayState.ParticleCount() < 30000; ++y)
+    for (int32_t x = 0; x < 400 && PlayState.ParticleCount() < 30000; ++x) AddWater(x, 399 - (y - 200));
+  for (int32_t y = 0; y < 200 && PlayState.ParticleCount() < 60000; y += 1)
+    for (int32_t x = (y & 1); x < 400 && PlayState.ParticleCount() < 60000; x += 2) AddWater(x, y);
 }
 
 void BM_WholeFrame(benchmark::State& state) {
@@ -104,7 +104,7 @@ void BM_WholeFrame(benchmark::State& state) {
     for (auto _ : state) {
       state.PauseTiming();
       atTheCap ? LevelAtTheCap() : BusyLevel();
-      particles += PlayState.ParticleCount;
+      particles += PlayState.ParticleCount();
       state.ResumeTiming();
       for (int f = 0; f < FramesPerScene; ++f) {
         Clock.WaitForFrameChange(PlayState.LastFrameTick);

@@ -17,7 +17,7 @@ namespace {
 
 void Add(int32_t x, int32_t y) {
   AddParticle(x, y);
-  Particles[size_t(PlayState.ParticleCount)].Active = true;
+  Particles[size_t(PlayState.ParticleCount())].Active = true;
   WritePixel(x, y, WaterColour);
 }
 
@@ -60,10 +60,10 @@ void PoolScene() {
 void CapFullTankScene() {
   FullTankScene();
   uint32_t k = 0;
-  while (PlayState.ParticleCount < MaxParticles) {
+  while (PlayState.ParticleCount() < MaxParticles) {
     k = k * 1664525u + 1013904223u;
     AddParticle(int32_t((k >> 8) % 400), 25 + int32_t((k >> 20) % 375));
-    Particles[size_t(PlayState.ParticleCount)].Active = true;
+    Particles[size_t(PlayState.ParticleCount())].Active = true;
   }
 }
 
@@ -79,11 +79,11 @@ void CapCollectedScene() {
 // so that most of the water waits stacked at the source while the rest spreads.
 void HostileSourceScene() {
   EmptyField();
-  for (int32_t frame = 0; PlayState.ParticleCount < MaxParticles; ++frame) {
+  for (int32_t frame = 0; PlayState.ParticleCount() < MaxParticles; ++frame) {
     if (frame % 3 == 0) {
-      for (int32_t i = 1; i <= 20000 && PlayState.ParticleCount < MaxParticles; ++i) {
+      for (int32_t i = 1; i <= 20000 && PlayState.ParticleCount() < MaxParticles; ++i) {
         AddParticle(200 - 1 + (i % 3), 10);
-        Particles[size_t(PlayState.ParticleCount)].Active = true;
+        Particles[size_t(PlayState.ParticleCount())].Active = true;
       }
     }
     StepParticles();
@@ -97,7 +97,7 @@ void RunScene(benchmark::State& state, void (*scene)(), int frames) {
     scene();
     state.ResumeTiming();
     for (int f = 0; f < frames; ++f) {
-      steps += PlayState.ParticleCount;
+      steps += PlayState.ParticleCount();
       StepParticles();
     }
     benchmark::ClobberMemory();
@@ -105,7 +105,7 @@ void RunScene(benchmark::State& state, void (*scene)(), int frames) {
   const double totalFrames = double(state.iterations()) * frames;
   state.counters["frame"] = benchmark::Counter(totalFrames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["particle_step"] = benchmark::Counter(double(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["particles"] = double(PlayState.ParticleCount);
+  state.counters["particles"] = double(PlayState.ParticleCount());
 }
 
 // The yardstick: the probes of step 2 of the water rule, below, right, left, each
@@ -154,7 +154,7 @@ void BM_RestingWaterAgainstPlainLoop(benchmark::State& state) {
     std::vector<int> field(Field.Pixels.size());
     for (size_t k = 0; k < field.size(); ++k) field[k] = PackedOf(Field.Pixels[k]);
     std::vector<PlainParticle> plainParticles;
-    for (int32_t i = 1; i <= PlayState.ParticleCount; ++i)
+    for (int32_t i = 1; i <= PlayState.ParticleCount(); ++i)
       plainParticles.push_back({Particles[size_t(i)].X, Particles[size_t(i)].Y});
     state.ResumeTiming();
     for (int f = 0; f < Frames; ++f) {
@@ -174,7 +174,7 @@ void BM_RestingWaterAgainstPlainLoop(benchmark::State& state) {
   state.counters["game_ms"] = 1e3 * game / frames;
   state.counters["plain_ms"] = 1e3 * plain / frames;
   state.counters["ratio"] = game / plain;
-  state.counters["particles"] = double(PlayState.ParticleCount);
+  state.counters["particles"] = double(PlayState.ParticleCount());
 }
 
 void BM_FallingThroughOpenSpace(benchmark::State& state) { RunScene(state, FallingScene, 30); }

@@ -40,6 +40,10 @@ SoundHandle GoalSample = 0;
 bool AudioDeviceStarted = false;
 TSettingsDialog SettingsDialog;
 
+int32_t TPlayState::ParticleCount() const {
+  return Particles.empty() ? 0 : int32_t(Particles.size() - 1);
+}
+
 int32_t TCurrentLevel::LevelCount() const {
   return LevelCatalogue.empty() ? 0 : int32_t(LevelCatalogue.size() - 1);
 }

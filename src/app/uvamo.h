@@ -25,7 +25,8 @@ struct TPlayState {
   int32_t SpriteX = 0;
   int32_t SpriteY = 0;
   int32_t Collected = 0;
-  int32_t ParticleCount = 0;
+  // The particles emitted so far, counted once: the particle store less its unused entry 0.
+  int32_t ParticleCount() const;
   int32_t SourceX = 0;
   int32_t SourceY = 0;
   int32_t MouseX = 0;
@@ -100,7 +101,7 @@ extern std::string LevelFileFormat;
 extern std::vector<TToolSlot> ToolSlots;  // 1-based, ToolCount() + 1 entries
 // The tools in hand, counted once: the slots less the unused slot 0.
 inline int32_t ToolCount() { return ToolSlots.empty() ? 0 : int32_t(ToolSlots.size() - 1); }
-extern std::vector<TParticle> Particles;  // 1-based, ParticleCount + 1 entries
+extern std::vector<TParticle> Particles;  // 1-based, ParticleCount() + 1 entries
 extern TSettings Settings;
 
 // The game bitmap: the world of a level (its rules are in world/field.h) and, between

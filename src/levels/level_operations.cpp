@@ -9,6 +9,7 @@
 #include "platform/platform_hooks.h"
 #include "platform/tick_counter.h"
 #include "world/field.h"
+#include "world/particles.h"
 #include "world/world_events.h"
 
 namespace {
@@ -92,7 +93,7 @@ void StartLevel(std::string_view code) {
   ToolCursor.Y = PlayState.SourceY;
   ToolCursor.VX = 0.0L;
   ToolCursor.VY = 0.0L;
-  PlayState.ParticleCount = 0;
+  ClearParticles();
   RepaintMainWindow();
   ReportWorldEvent(WorldEvent::LevelShown);
   Playing = true;
@@ -143,7 +144,7 @@ void ContinueAfterWin() {
   CurrentLevel.HoldTime = 0;
   CurrentLevel.ParticleTotal = 0;
   CurrentLevel.Goal = 0;
-  PlayState.ParticleCount = 0;
+  ClearParticles();
   PlayState.Collected = 0;
   ToolSlots.assign(1, TToolSlot{});
   SelectedTool = 0;

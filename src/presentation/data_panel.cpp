@@ -96,7 +96,7 @@ void DrawBars() {
   const int32_t flowRight = ToInt32(int64_t(FlowFrame.Left) + 4 * int64_t(CurrentLevel.FlowRate));
   DrawBar(FlowFrame, flowRight, Blue);
   const int64_t total = CurrentLevel.ParticleTotal;
-  DrawBar(EmissionFrame, BarFillRight(EmissionFrame.Left, PlayState.ParticleCount, total, BarLength), Blue);
+  DrawBar(EmissionFrame, BarFillRight(EmissionFrame.Left, PlayState.ParticleCount(), total, BarLength), Blue);
   DrawBar(CollectionFrame, BarFillRight(CollectionFrame.Left, PlayState.Collected, total, BarLength), LimeGreen);
   const int32_t goalX = BarFillRight(CollectionFrame.Left, CurrentLevel.Goal, total, BarLength);
   DrawLine(PanelBitmap, goalX, CollectionFrame.Top, goalX, CollectionFrame.Bottom);

@@ -72,7 +72,7 @@ std::string ReplayReportJson(int64_t frames, uint32_t tick, const std::vector<st
     << ",\"flowRate\":" << CurrentLevel.FlowRate << ",\"holdTime\":" << CurrentLevel.HoldTime
     << ",\"particleTotal\":" << CurrentLevel.ParticleTotal << ",\"goal\":" << CurrentLevel.Goal
     << ",\"stageNumber\":" << CurrentLevel.StageNumber << ",\"levelNumber\":" << CurrentLevel.LevelNumber
-    << ",\"collected\":" << PlayState.Collected << ",\"particleCount\":" << PlayState.ParticleCount
+    << ",\"collected\":" << PlayState.Collected << ",\"particleCount\":" << PlayState.ParticleCount()
     << ",\"sourceX\":" << PlayState.SourceX << ",\"sourceY\":" << PlayState.SourceY
     << ",\"cursor\":{\"x\":" << ExactDecimal(ToolCursor.X) << ",\"y\":" << ExactDecimal(ToolCursor.Y)
     << ",\"vx\":" << ExactDecimal(ToolCursor.VX) << ",\"vy\":" << ExactDecimal(ToolCursor.VY)

@@ -201,15 +201,16 @@ class WaterStep {
 }  // namespace
 
 bool AddParticle(int32_t x, int32_t y) {
-  if (PlayState.ParticleCount >= MaxParticles) return false;
-  PlayState.ParticleCount += 1;
-  Particles.resize(size_t(PlayState.ParticleCount) + 1);
-  TParticle& p = Particles[size_t(PlayState.ParticleCount)];
+  if (PlayState.ParticleCount() >= MaxParticles) return false;
+  if (Particles.empty()) Particles.emplace_back();  // the unused entry 0
+  TParticle& p = Particles.emplace_back();
   p.X = x;
   p.Y = y;
   p.Speed = TFallSpeed{};
   return true;
 }
+
+void ClearParticles() { Particles.assign(1, TParticle{}); }
 
 bool ProbeBelow(int32_t i) {
   WaterStep step;
@@ -242,5 +243,5 @@ void FlowSideways(int32_t i) {
 
 void StepParticles() {
   WaterStep step;
-  step.Run(PlayState.ParticleCount);
+  step.Run(PlayState.ParticleCount());
 }

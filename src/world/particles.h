@@ -20,6 +20,8 @@ inline constexpr int32_t MaxParticles = 1000000;
 // Appends a particle at (x, y) with speed 0 and returns true; the caller sets Active.
 // At MaxParticles it adds nothing and returns false.
 bool AddParticle(int32_t x, int32_t y);
+// No particles: a level starts or ends; the store keeps its room for the next level.
+void ClearParticles();
 // One step of every particle emitted so far, in index order.
 void StepParticles();
 

@@ -10,9 +10,9 @@ void ReleaseWater() {
     for (int32_t i = 1; i <= n; ++i) {
       // The count only grows, so once the total is reached no later i adds one; the
       // loop stops there rather than running on through a huge flow rate.
-      if (PlayState.ParticleCount >= CurrentLevel.ParticleTotal) break;
+      if (PlayState.ParticleCount() >= CurrentLevel.ParticleTotal) break;
       if (!AddParticle(PlayState.SourceX - 1 + (i % 3), PlayState.SourceY)) break;
-      Particles[size_t(PlayState.ParticleCount)].Active = true;
+      Particles[size_t(PlayState.ParticleCount())].Active = true;
     }
     return;
   }

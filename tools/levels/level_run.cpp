@@ -46,7 +46,7 @@ LevelRunResult RunLevel(const LevelRun& run) {
     const int64_t index = frame - 1;  // frames count from 0
     if (result.playStartFrame < 0 && uint32_t(GetTickCount() - PlayState.StartTick) > 7000) result.playStartFrame = index;
     if (result.flowStartFrame < 0 && FlowOn) result.flowStartFrame = index;
-    if (result.emissionEndFrame < 0 && FlowOn && PlayState.ParticleCount >= CurrentLevel.ParticleTotal)
+    if (result.emissionEndFrame < 0 && FlowOn && PlayState.ParticleCount() >= CurrentLevel.ParticleTotal)
       result.emissionEndFrame = index;
     if (PlayState.Collected != lastCollected) {
       lastCollected = PlayState.Collected;
@@ -55,7 +55,7 @@ LevelRunResult RunLevel(const LevelRun& run) {
     if (!result.won && PlayState.Collected >= CurrentLevel.Goal) {
       result.won = true;
       result.winFrame = index;
-      result.emittedAtWin = PlayState.ParticleCount;
+      result.emittedAtWin = PlayState.ParticleCount();
       if (!run.settleAfterWin) return false;
     }
     if (run.framesAfterEmission >= 0 && result.emissionEndFrame >= 0 &&

@@ -14,6 +14,7 @@
 #include "presentation/overlay_layers.h"
 #include "settings/settings_file.h"
 #include "sound/sound.h"
+#include "world/particles.h"
 
 namespace {
 std::unique_ptr<TSzal> Loop;
@@ -35,7 +36,7 @@ void RunStartup() {
 
   LoadLevelCatalogue(CatalogueFileName);
 
-  PlayState.ParticleCount = 0;
+  ClearParticles();
   CurrentLevel.FlowRate = 0;
   CreateLayers();
   KeyUpHeld = KeyDownHeld = KeyLeftHeld = KeyRightHeld = false;

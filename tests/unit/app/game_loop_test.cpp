@@ -31,7 +31,7 @@ TEST_F(GameLoopTest, EmissionColumnsFollowIModThreeAndStopAtTheTotal) {
   TSzal::WaterStep();
   TSzal::WaterStep();
   TSzal::WaterStep();
-  ASSERT_EQ(PlayState.ParticleCount, 6);
+  ASSERT_EQ(PlayState.ParticleCount(), 6);
   const int32_t expectedX[] = {50, 51, 49, 50, 50, 51};
   for (int i = 1; i <= 6; ++i) {
     EXPECT_EQ(Particles[size_t(i)].X, expectedX[i - 1]) << i;
@@ -47,17 +47,17 @@ TEST_F(GameLoopTest, NoEmissionForZeroOrNegativeRateOrAFullCount) {
   for (int32_t rate : {0, -3}) {
     CurrentLevel.FlowRate = rate;
     TSzal::WaterStep();
-    EXPECT_EQ(PlayState.ParticleCount, 0);
+    EXPECT_EQ(PlayState.ParticleCount(), 0);
   }
   CurrentLevel.FlowRate = 5;
   CurrentLevel.ParticleTotal = -1;
   TSzal::WaterStep();
-  EXPECT_EQ(PlayState.ParticleCount, 0);
+  EXPECT_EQ(PlayState.ParticleCount(), 0);
   // The largest flow rate still ends its pass at once when the total is reached.
   CurrentLevel.FlowRate = 2147483647;
   CurrentLevel.ParticleTotal = 7;
   TSzal::WaterStep();
-  EXPECT_EQ(PlayState.ParticleCount, 7);
+  EXPECT_EQ(PlayState.ParticleCount(), 7);
 }
 
 TEST_F(GameLoopTest, EmissionStopsAtTheParticleCapWithoutWakingTheLastParticle) {
@@ -65,12 +65,12 @@ TEST_F(GameLoopTest, EmissionStopsAtTheParticleCapWithoutWakingTheLastParticle) 
   CurrentLevel.FlowRate = 2147483647;
   CurrentLevel.ParticleTotal = 1679616;  // CPPPP, more than the cap
   TSzal::WaterStep();
-  ASSERT_EQ(PlayState.ParticleCount, MaxParticles);
+  ASSERT_EQ(PlayState.ParticleCount(), MaxParticles);
   EXPECT_EQ(Particles.size(), size_t(MaxParticles) + 1);
   // A collected particle is inactive; a refused emission must not switch it back on.
   Particles[size_t(MaxParticles)].Active = false;
   TSzal::WaterStep();
-  EXPECT_EQ(PlayState.ParticleCount, MaxParticles);
+  EXPECT_EQ(PlayState.ParticleCount(), MaxParticles);
   EXPECT_EQ(Particles.size(), size_t(MaxParticles) + 1);
   EXPECT_FALSE(Particles[size_t(MaxParticles)].Active);
 }
@@ -101,10 +101,10 @@ TEST_F(GameLoopTest, FlowStartsWhenElapsedExceedsHoldTimePlusIntro) {
     CurrentLevel.HoldTime = c.holdTime;
     CurrentLevel.FlowRate = 3;
     CurrentLevel.ParticleTotal = 10;
-    PlayState.ParticleCount = 0;
+    ClearParticles();
     TSzal::WaterStep();
     EXPECT_EQ(FlowOn, c.flowOn) << c.startTick << " " << c.holdTime << " " << c.elapsed;
-    EXPECT_EQ(PlayState.ParticleCount, 0) << "the pass that switches the flow on emits nothing";
+    EXPECT_EQ(PlayState.ParticleCount(), 0) << "the pass that switches the flow on emits nothing";
   }
   services->Clock = &clock;
 }
@@ -153,7 +153,7 @@ TEST_F(GameLoopTest, ElapsedTimesSurviveTheCounterWrappingDuringALevel) {
   // A pass's water step sees the tick of the frame before it: pass p (from 0) reads
   // floor((3p − 1) × 15.625) ms, first past 7000 at p = 150. Passes 151 to 159 emit
   // one particle each before the loop stops after 160 passes.
-  EXPECT_EQ(PlayState.ParticleCount, 9);
+  EXPECT_EQ(PlayState.ParticleCount(), 9);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST_F(LevelOperations, FoundLevelSetsUpTheRun) {
   CodeLayer.Visible = true;
   FlowOn = true;
   PlayState.Collected = 9;
-  PlayState.ParticleCount = 40;
+  Particles.assign(size_t(40) + 1, TParticle{});
   ToolCursor.VX = 1;
   ToolCursor.VY = -1;
   PanelTextShown[2] = true;
@@ -90,7 +90,7 @@ TEST_F(LevelOperations, FoundLevelSetsUpTheRun) {
   EXPECT_FALSE(CodeLayer.Visible);
   EXPECT_FALSE(FlowOn);
   EXPECT_EQ(PlayState.Collected, 0);
-  EXPECT_EQ(PlayState.ParticleCount, 0);
+  EXPECT_EQ(PlayState.ParticleCount(), 0);
   EXPECT_EQ(CurrentLevel.LevelIndex, 1);
   EXPECT_EQ(CurrentLevel.Code, "AB");
   EXPECT_EQ(CurrentLevel.Text1, "first AB");
@@ -343,7 +343,7 @@ TEST_F(LevelOperations, ClickAfterTheGoalStartsTheNextLevel) {
 TEST_F(LevelOperations, ClickAfterTheLastLevelReturnsToTheMenu) {
   StartLevel("EF");
   PlayState.Collected = 300;
-  PlayState.ParticleCount = 320;
+  Particles.assign(size_t(320) + 1, TParticle{});
   for (TBitmapLayer& layer : Layers) layer.Visible = true;
 
   ContinueAfterWin();
@@ -357,7 +357,7 @@ TEST_F(LevelOperations, ClickAfterTheLastLevelReturnsToTheMenu) {
   EXPECT_EQ(CurrentLevel.HoldTime, 0);
   EXPECT_EQ(CurrentLevel.ParticleTotal, 0);
   EXPECT_EQ(CurrentLevel.Goal, 0);
-  EXPECT_EQ(PlayState.ParticleCount, 0);
+  EXPECT_EQ(PlayState.ParticleCount(), 0);
   EXPECT_EQ(PlayState.Collected, 0);
   EXPECT_EQ(ToolCount(), 0);
   EXPECT_EQ(SelectedTool, 0);

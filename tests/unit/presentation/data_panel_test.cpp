@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "app/core/window_hooks.h"
 #include "platform/raster_shapes.h"
+#include "world/particles.h"
 #include "unit/presentation/overlay_layers_test_fixture.h"
 
 namespace {
@@ -214,7 +216,7 @@ TEST_F(DataPanel, BarsShowFlowEmissionCollectionAndTheGoalMark) {
   };
   for (const auto& c : cases) {
     CurrentLevel.FlowRate = c.flowRate;
-    PlayState.ParticleCount = c.count;
+    Particles.assign(size_t(c.count) + 1, TParticle{});
     PlayState.Collected = c.collected;
     CurrentLevel.Goal = c.goal;
     CurrentLevel.ParticleTotal = c.total;
@@ -256,7 +258,8 @@ TEST_F(DataPanel, ExtremeLevelNumbersDrawWithoutFault) {
     CurrentLevel.HoldTime = c.holdTime;
     CurrentLevel.FlowRate = c.flowRate;
     CurrentLevel.ParticleTotal = c.total;
-    PlayState.ParticleCount = c.count;
+    // The particle store holds 0 to MaxParticles: its extremes stand for the count's.
+    Particles.assign(size_t(std::clamp(c.count, 0, MaxParticles)) + 1, TParticle{});
     PlayState.Collected = c.count;
     CurrentLevel.Goal = c.goal;
     for (int64_t elapsed : {int64_t(0), int64_t(7000), int64_t(12000), int64_t(0xFFFFFFFF)}) {

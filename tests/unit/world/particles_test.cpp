@@ -32,8 +32,8 @@ class ParticlesTest : public ::testing::Test {
 
   int32_t Add(int32_t x, int32_t y) {
     AddParticle(x, y);
-    Particles[size_t(PlayState.ParticleCount)].Active = true;
-    return PlayState.ParticleCount;
+    Particles[size_t(PlayState.ParticleCount())].Active = true;
+    return PlayState.ParticleCount();
   }
   static void HLine(int32_t x0, int32_t x1, int32_t y, int32_t v) {
     for (int32_t x = x0; x <= x1; ++x) WritePixel(x, y, v);

@@ -70,7 +70,6 @@ TEST_F(PlayFrameTest, WaterMovesAfterTheCursorIsDrawn) {
   // lands on the cursor instead of passing through.
   Particles.assign(2, TParticle{});
   Particles[1] = TParticle{202, 96, TFallSpeed{50}, true};
-  PlayState.ParticleCount = 1;
   SetNow(50000 + 7001);
   PlayBranch();
   EXPECT_EQ(Particles[1].Y, 99);
@@ -81,7 +80,6 @@ TEST_F(PlayFrameTest, WaterMovesAfterTheCursorIsDrawn) {
 TEST_F(PlayFrameTest, ParticlesAlsoStepDuringTheIntro) {
   Particles.assign(2, TParticle{});
   Particles[1] = TParticle{50, 50, TFallSpeed{50}, true};
-  PlayState.ParticleCount = 1;
   SetNow(50000 + 10);
   PlayBranch();
   EXPECT_GT(Particles[1].Y, 50);
