@@ -805,21 +805,22 @@ def bridge():
     return lv
 
 
-def shaft_and_dam():
-    """Cut a shaft under the stream, go down it and dam the near end of the shelf below."""
+def eaves_well():
+    """A ledge juts from a cliff like eaves; the water runs off its end and falls onto the
+    lower ground, over a sealed well chamber. The tube must stand under the overhang,
+    in the falling stream, and reach down into the well."""
     lv = Level(14)
     lv.frame()
-    lv.rect(70, 110, 85, 229, ROCK)
-    lv.rect(315, 110, 330, 229, ROCK)
-    lv.rect(70, 190, 330, 229, ROCK)
-    lv.rect(3, 230, 397, 240, DARK)
-    lv.rect(100, 300, 390, 303, FLOOR)             # the shelf under the cave roof
-    lv.rect(3, 241, 40, 397, ROCK)
-    lv.rect(41, 360, 140, 397, ROCK)               # the pit on the left
-    lv.rect(300, 362, 397, 397, ROCK)
-    goal_cup(lv, 320, 390, 361)
-    lv.rect(141, 380, 299, 397, ROCK)
-    lv.source = (160, 40)
+    lv.rect(3, 110, 59, 397, ROCK)                 # the cliff
+    lv.rect(60, 150, 210, 163, ROCK)               # the ledge, its black top running to its end
+    lv.rect(60, 150, 210, 150, FLOOR)
+    lv.rect(60, 300, 397, 397, ROCK)               # the lower ground
+    lv.rect(150, 330, 300, 392, EMPTY)             # the sealed well under it
+    goal_cup(lv, 165, 285, 384)
+    lv.rect(215, 286, 228, 299, ROCK)              # a post beside the fall: the cursor stops at it
+    lv.disc(330, 90, 20, ROCK)
+    lv.disc(320, 210, 12, ROCK)
+    lv.source = (110, 60)
     return lv
 
 
@@ -959,7 +960,7 @@ LEVELS = [
     ("20-master", master, "basalt"),
     ("21-foot-then-t", foot_then_t, "sandstone"),
     ("22-bridge-then-tube", bridge_then_tube, "sandstone"),
-    ("23-shaft-and-dam", shaft_and_dam, "sandstone"),
+    ("23-eaves-well", eaves_well, "sandstone"),
     ("24-bridge-then-t", bridge_then_t, "sandstone"),
     ("25-bowl-then-t", bowl_then_t, "sandstone"),
     ("26-spring-cave", spring_cave, "sandstone"),
