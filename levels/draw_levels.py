@@ -427,21 +427,20 @@ def cave_shaft():
     return lv
 
 
-def right_cave_dig():
-    """A closed basin on a rock table; the goal cave lies off to the right under the
-    table's edge: dig down from the right spot."""
+def sealed_cistern():
+    """The spring rises in a cistern sealed inside the rock; the goal cave lies deep under
+    its far end: walk there and dig the water a way down."""
     lv = Level(32)
     lv.frame()
-    lv.rect(40, 110, 55, 219, ROCK)                # left wall
-    lv.rect(245, 110, 260, 219, ROCK)              # right wall
-    lv.rect(40, 190, 260, 219, ROCK)               # basin floor
-    lv.rect(56, 190, 244, 190, FLOOR)
-    lv.rect(3, 220, 397, 397, DARK)                # bedrock
-    lv.rect(180, 262, 380, 380, EMPTY)             # the cave, to the right and deep
-    goal_cup(lv, 200, 290, 380)
-    lv.rect(261, 150, 397, 219, ROCK)              # the table beside the basin
-    lv.disc(330, 80, 18, ROCK)
-    lv.source = (100, 50)
+    lv.rect(3, 140, 396, 396, ROCK)                # the rock mass
+    lv.rect(150, 170, 370, 199, EMPTY)             # the cistern
+    lv.rect(150, 200, 370, 200, FLOOR)             # its black floor
+    lv.rect(3, 250, 396, 396, DARK)                # bedrock
+    lv.rect(30, 290, 210, 388, EMPTY)              # the goal cave, off to the left
+    goal_cup(lv, 50, 190, 384)
+    lv.disc(90, 80, 20, ROCK)
+    lv.disc(300, 60, 14, ROCK)
+    lv.source = (340, 178)
     return lv
 
 
@@ -949,7 +948,7 @@ LEVELS = [
     ("09-foot-gap", foot_gap, "stone"),
     ("10-bridge", bridge, "stone"),
     ("11-chute-post", chute_post, "stone"),
-    ("12-right-cave-dig", right_cave_dig, "stone"),
+    ("12-sealed-cistern", sealed_cistern, "stone"),
     ("13-foot-hop-slot", foot_hop_slot, "basalt"),
     ("14-chute-over-pit", chute_over_pit, "basalt"),
     ("15-bowl-left", bowl_left, "basalt"),
