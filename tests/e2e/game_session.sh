@@ -52,6 +52,8 @@ exec 3>&-
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
 export SDL_AUDIODRIVER=dummy
+# No accessibility bus on our display: GTK need not look for one over D-Bus.
+export NO_AT_BRIDGE=1
 
 # start_game FOLDER ARGS...: the game with ARGS in $work/FOLDER, a fresh copy of the
 # game folder unless the caller prepared it already; sets $win. A sanitizer build on a

@@ -2,6 +2,9 @@
 # run_in_xvfb "$0" "$@" re-runs the calling script inside a fresh Xvfb server unless it
 # already runs in one of ours; the other helpers drive windows with xdotool.
 
+# A test display has no accessibility bus: GTK need not look for one over D-Bus.
+export NO_AT_BRIDGE=1
+
 run_in_xvfb() {
   if [ -z "${VAMO_E2E_XVFB:-}" ]; then
     VAMO_E2E_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
