@@ -19,10 +19,8 @@ trap 'rm -rf "$work"' EXIT
 cp -r "$game/." "$work/"
 printf '1\r\n55\r\n1\r\n1\r\n7\r\n' > "$work/beallit.dat"
 
-(cd "$work" && exec "$vamo") > "$work/vamo.log" 2>&1 &
-pid=$!
-# Under the sanitizers on a busy machine the windows may take many seconds to appear.
-main=$(wait_for_window "Vamo" 30)
+launch_awaiting_window "Vamo" "$work/vamo.log" "$work" "$vamo"
+pid=$launched_pid main=$launched_window
 sleep 1  # start-up runs at the first activation; let the menu draw
 
 # The game screen is the square left part of the client area; the second menu button's

@@ -15,6 +15,7 @@ cleanup() {
 trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/x11_session.sh"
 
 # Mean colour "r g b" (0..255) of a region WxH+X+Y of an image.
 mean() { convert "$1" -crop "$2" +repage -format '%[fx:round(255*mean.r)] %[fx:round(255*mean.g)] %[fx:round(255*mean.b)]' info:; }
@@ -52,49 +53,17 @@ exec 3>&-
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
 export SDL_AUDIODRIVER=dummy
-# No accessibility bus on our display: GTK need not look for one over D-Bus.
-export NO_AT_BRIDGE=1
 
-# start_game FOLDER ARGS...: the game with ARGS in $work/FOLDER, a fresh copy of the
-# game folder unless the caller prepared it already; sets $win. A sanitizer build on a
-# busy machine may take many seconds to show its window. A game that ends before its
-# window shows fails at once, with what it printed. One that is still running with no
-# window after 30 s has its threads' stacks printed (to find where a start-up stalls),
-# and is started once more.
+# start_game FOLDER ARGS...: the game with ARGS in $work/FOLDER (its output in
+# $work/FOLDER.err), a fresh copy of the game folder unless the caller prepared it
+# already; sets $win. The waiting and one more start after a stall are
+# launch_awaiting_window's.
 start_game() {
-  local folder=$1 attempt
+  local folder=$1
   shift
   [ -d "$work/$folder" ] || cp -r "$game" "$work/$folder"
-  for attempt in 1 2; do
-    (cd "$work/$folder" && exec "$vamo" "$@" 2>"$work/$folder.err") &
-    game_pid=$!
-    await_window && return 0
-    kill -0 "$game_pid" 2>/dev/null || {
-      local status=0
-      wait "$game_pid" || status=$?
-      game_pid=
-      fail "the game ended (status $status) before showing its window: $(head -c 2000 "$work/$folder.err")"
-    }
-    echo "note: no game window after 30 s (attempt $attempt); the game printed: $(head -c 2000 "$work/$folder.err")" >&2
-    if command -v gdb >/dev/null; then
-      timeout 60 gdb -batch -p "$game_pid" -ex 'thread apply all bt' 2>&1 | grep -E '^(Thread|#)' | head -80 >&2 || true
-    fi
-    kill -KILL "$game_pid" 2>/dev/null || true
-    wait "$game_pid" 2>/dev/null || true
-    game_pid=
-  done
-  fail "no game window"
-}
-
-# await_window: the game's visible window in $win, while the game runs, at most 30 s.
-await_window() {
-  win=
-  for _ in $(seq 300); do
-    win=$(xdotool search --onlyvisible --name '^Vamo$' 2>/dev/null | head -1) && [ -n "$win" ] && return 0
-    kill -0 "$game_pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
+  launch_awaiting_window Vamo "$work/$folder.err" "$work/$folder" "$vamo" "$@" || fail "no game window"
+  game_pid=$launched_pid win=$launched_window
 }
 
 # The game's exit status, waiting at most ten seconds.

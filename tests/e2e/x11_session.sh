@@ -23,6 +23,41 @@ wait_for_window() {
   return 1
 }
 
+# launch_awaiting_window NAME LOG DIR COMMAND...: runs COMMAND in DIR in the background,
+# its output into LOG, and waits for its visible window NAME: sets $launched_pid and
+# $launched_window. A sanitizer build on a busy machine may take many seconds. A program
+# that ends before its window shows fails at once, with what it printed; one still
+# running with no window after 30 s has its threads' stacks printed (to find where a
+# start-up stalls) and is started once more.
+launch_awaiting_window() {
+  local name=$1 log=$2 dir=$3 attempt
+  shift 3
+  for attempt in 1 2; do
+    (cd "$dir" && exec "$@") >"$log" 2>&1 &
+    launched_pid=$!
+    for _ in $(seq 300); do
+      launched_window=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n 1 || true)
+      [ -n "$launched_window" ] && return 0
+      kill -0 "$launched_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    if ! kill -0 "$launched_pid" 2>/dev/null; then
+      local status=0
+      wait "$launched_pid" || status=$?
+      echo "the program ended (status $status) before its window '$name' showed: $(head -c 2000 "$log")" >&2
+      return 1
+    fi
+    echo "note: no window '$name' after 30 s (attempt $attempt); it printed: $(head -c 2000 "$log")" >&2
+    if command -v gdb >/dev/null; then
+      timeout 60 gdb -batch -p "$launched_pid" -ex 'thread apply all bt' 2>&1 | grep -E '^(Thread|#)' | head -80 >&2 || true
+    fi
+    kill -KILL "$launched_pid" 2>/dev/null || true
+    wait "$launched_pid" 2>/dev/null || true
+  done
+  echo "no window named '$name' within 30 s, twice" >&2
+  return 1
+}
+
 # Waits up to $3 seconds for the window $1 named $2 to be hidden.
 wait_until_hidden() {
   local id=$1 name=$2 seconds=$3
