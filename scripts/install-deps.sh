@@ -9,6 +9,7 @@ packages=(
   libgtk-3-dev
   libx11-dev xvfb xauth xfonts-base xdotool imagemagick x11-utils openbox
   dpkg-dev file desktop-file-utils appstream groff-base
+  gdb  # the e2e tests print where a program stalls before its window shows
 )
 
 missing=()

@@ -49,7 +49,7 @@ launch_awaiting_window() {
     fi
     echo "note: no window '$name' after 30 s (attempt $attempt); it printed: $(head -c 2000 "$log")" >&2
     if command -v gdb >/dev/null; then
-      timeout 60 gdb -batch -p "$launched_pid" -ex 'thread apply all bt' 2>&1 | grep -E '^(Thread|#)' | head -80 >&2 || true
+      timeout 20 gdb -batch -p "$launched_pid" -ex 'thread apply all bt' 2>&1 | grep -E '^(Thread|#)' | head -80 >&2 || true
     fi
     kill -KILL "$launched_pid" 2>/dev/null || true
     wait "$launched_pid" 2>/dev/null || true
