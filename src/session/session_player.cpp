@@ -1,6 +1,5 @@
 #include "session/session_player.h"
 
-#include <fstream>
 
 #include "app/core/startup.h"
 #include "input/key_codes.h"
@@ -24,14 +23,7 @@ uint32_t SessionPlayer::Seed() const { return script_.seed.value_or(DefaultScrip
 void SessionPlayer::DispatchDue(int64_t framesBegun) { DispatchDueEvents(script_.events, next_, framesBegun, resize_); }
 
 bool SessionPlayer::WriteReport(const std::string& path, int64_t framesBegun, std::string& error) const {
-  std::ofstream json(path, std::ios::binary | std::ios::trunc);
-  json << ReplayReportJson(framesBegun, GetTickCount(), errors_) << '\n';
-  json.close();
-  if (json.fail()) {
-    error = "cannot write '" + path + "'";
-    return false;
-  }
-  return true;
+  return WriteReplayReport(path, framesBegun, errors_, error);
 }
 
 bool SessionPlayer::EndsPlayback(uint16_t key) { return key == VK_ESCAPE; }

@@ -173,12 +173,5 @@ bool SessionRecorder::Finish(std::string& error) {
     error = "could not write the whole recording '" + path_ + "'";
     return false;
   }
-  std::ofstream json(path_ + ".json", std::ios::binary | std::ios::trunc);
-  json << ReplayReportJson(framesBegun_, GetTickCount(), errors_) << '\n';
-  json.close();
-  if (json.fail()) {
-    error = "cannot write '" + path_ + ".json'";
-    return false;
-  }
-  return true;
+  return WriteReplayReport(path_ + ".json", framesBegun_, errors_, error);
 }

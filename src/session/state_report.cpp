@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 #include "app/uvamo.h"
 #include "platform/platform_hooks.h"
+#include "platform/tick_counter.h"
 #include "platform/sdl/cp1250_text.h"
 #include "presentation/overlay_layers.h"
 #include "session/dialog_commands.h"
@@ -103,4 +105,16 @@ std::string ReplayReportJson(int64_t frames, uint32_t tick, const std::vector<st
   for (size_t n = 0; n < errors.size(); ++n) o << (n ? "," : "") << JsonString(Cp1250ToUtf8(errors[n]));
   o << "]," << DialogReportJson() << "}";
   return o.str();
+}
+
+bool WriteReplayReport(const std::string& path, int64_t frames, const std::vector<std::string>& errors,
+                       std::string& error) {
+  std::ofstream json(path, std::ios::binary | std::ios::trunc);
+  json << ReplayReportJson(frames, GetTickCount(), errors) << '\n';
+  json.close();
+  if (json.fail()) {
+    error = "cannot write '" + path + "'";
+    return false;
+  }
+  return true;
 }
