@@ -10,11 +10,23 @@ vamo=$(readlink -f "$1") game=$(readlink -f "$2") artwork=$(readlink -f "$3")
 
 source "$(dirname "$0")/game_session.sh"
 
-# The window manager, ended with the rest of the session's helpers.
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-spinners+=($!)
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+# The window manager, ended with the rest of the session's helpers. Its first start on a
+# fresh machine may build the font cache first, which takes many seconds under load; one
+# that ends at once is started once more, and its output is shown if it fails again.
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+for attempt in 1 2; do
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  openbox_pid=$!
+  spinners+=($openbox_pid)
+  for _ in $(seq 600); do
+    wm_running && break 2
+    kill -0 "$openbox_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "note: openbox ended or stalled (attempt $attempt): $(head -c 2000 "$work/openbox.log")" >&2
+  kill "$openbox_pid" 2>/dev/null || true
+done
+wm_running || fail "openbox did not manage the screen, twice"
 
 screen() { import -window root "$work/$1.png"; }
 await_screen() { await_colour screen "$@"; }  # NAME REGION EXPECTED TOLERANCE, on the whole screen
