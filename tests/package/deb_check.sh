@@ -33,6 +33,11 @@ for path in /usr/bin/vamo /usr/libexec/vamo/vamo /usr/libexec/vamo/sync-game-fol
             /usr/share/icons/hicolor/{32x32,64x64,128x128,256x256}/apps/vamo.png; do
   grep -qx "$path" "$work/contents" || fail "the package lacks $path"
 done
+# Every program in PATH has its manual page (Debian policy).
+for program in $(grep '^/usr/bin/.' "$work/contents" | xargs -n1 basename); do
+  grep -Eqx "/usr/share/man/man[16]/$program\.[16]\.gz" "$work/contents" ||
+    fail "$program has no manual page"
+done
 
 # A root of our own with this system's package database.
 root=$work/root
