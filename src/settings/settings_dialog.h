@@ -1,6 +1,7 @@
 // The settings dialog (uBeallit): a modeless window that edits the five settings live.
-// This is its logic only (its controls are in the game state), free of any window system, so tests and the replay tool
-// drive it without a display; the GTK view in settings/gtk/ mirrors it on screen.
+// This is its logic only (its controls are in the game state), free of any window
+// system, so tests and the replay tool drive it without a display; the GTK view in
+// settings/gtk/ mirrors it on screen.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "folder_check.h"
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -106,9 +107,10 @@ void CheckPictures(const std::string& folder, std::vector<std::string>& problems
       problems.push_back(who + ": " + error);
       continue;
     }
-    const TLevelEntry& e = LevelCatalogue[size_t(k)];
-    bool collectorOffered = false;
-    for (int32_t t = 1; t <= e.ToolCount; ++t) collectorOffered = collectorOffered || e.ToolList[size_t(t)] == CollectorStamp;
+    // Entry 0 of the tool list is unused.
+    const std::vector<int32_t>& tools = LevelCatalogue[size_t(k)].ToolList;
+    const bool collectorOffered =
+        tools.size() > 1 && std::find(tools.begin() + 1, tools.end(), CollectorStamp) != tools.end();
     CheckPicture(picture, collectorOffered, who, problems);
   }
 }
