@@ -15,14 +15,15 @@
 #include "app/core/game_loop.h"
 #include "app/core/startup.h"
 #include "app/core/window_hooks.h"
-#include "app/uvamo.h"
+#include "app/core/world_reactions.h"
+#include "state/uvamo.h"
 #include "app/window/view_renderer.h"
 #include "levels/level_operations.h"
 #include "platform/platform_hooks.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/services.h"
 #include "platform/tick_counter.h"
-#include "presentation/artwork_loader.h"
+#include "presentation/sdl/artwork_loader.h"
 #include "presentation/overlay_layers.h"
 #include "world/field.h"
 #include "world/particles.h"
@@ -40,6 +41,7 @@ bool StartGame() {
   table.Clock = &Clock;
   table.Seed = [] { return 1u; };
   static ScopedServices services(std::move(table));  // for the whole program
+  static ScopedWorldBindings world(GameWorldBindings());
   std::filesystem::current_path(VAMO_TEST_LEVELS);
   FormActivate();
   return Initialised;

@@ -8,10 +8,11 @@
 
 #include <vector>
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "platform/random.h"
 #include "world/field.h"
 #include "world/particles.h"
+#include "world/world_bindings.h"
 
 namespace {
 
@@ -91,6 +92,8 @@ void HostileSourceScene() {
 }
 
 void RunScene(benchmark::State& state, void (*scene)(), int frames) {
+  // The water step alone: what it reports (water collected) goes nowhere.
+  ScopedWorldBindings world(WorldBindings{[](WorldEvent, int32_t) {}, {}});
   int64_t steps = 0;
   for (auto _ : state) {
     state.PauseTiming();

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "levels/level_operations.h"
 
 bool EnterGameFolder(const std::string& gameDir, std::string& error) {

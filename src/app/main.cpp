@@ -9,6 +9,7 @@
 
 #include "app/command_line.h"
 #include "app/core/startup.h"
+#include "app/core/world_reactions.h"
 #include "app/game_start_options.h"
 #include "app/core/window_hooks.h"
 #include "session/session_player.h"
@@ -17,7 +18,7 @@
 #include "platform/frame_step_tick_source.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/services.h"
-#include "presentation/artwork_loader.h"
+#include "presentation/sdl/artwork_loader.h"
 #include "settings/gtk/settings_dialog_view.h"
 #include "sound/audio_device.h"
 #include "sound/sdl/sdl_mixer_device.h"
@@ -100,6 +101,7 @@ int main(int argc, char* argv[]) {
       }
       // ---- end of recorded sessions ----
       ScopedServices programServices(std::move(services));
+      ScopedWorldBindings world(GameWorldBindings());
       MainWindow window(clock);
       if (window.Create(error)) {
         dialogView = StartSettingsDialogView([&window] { window.TakeFocus(); });

@@ -1,7 +1,7 @@
 #include "input/input_handlers.h"
 
 #include "app/core/startup.h"
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "input/key_codes.h"
 #include "input/menu_input.h"
 #include "levels/level_operations.h"

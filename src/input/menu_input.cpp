@@ -2,7 +2,7 @@
 
 #include "app/core/startup.h"
 #include "app/core/window_hooks.h"
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "input/key_codes.h"
 #include "levels/level_operations.h"
 #include "presentation/overlay_layers.h"

@@ -1,6 +1,6 @@
 #include "code_numbers.h"
 
-#include "app/short_string.h"
+#include "state/short_string.h"
 #include "levels/level_codes.h"
 
 std::string CodeOfNumbers(int32_t a, int32_t b) {

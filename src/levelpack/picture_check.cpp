@@ -1,6 +1,6 @@
 #include "picture_check.h"
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "levels/level_operations.h"
 #include "world/field.h"
 

@@ -1,6 +1,6 @@
 #include "levels/level_catalogue.h"
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "levels/level_codes.h"
 #include "platform/text_file.h"
 

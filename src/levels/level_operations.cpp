@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "levels/level_file_name.h"
 #include "platform/in_out_error.h"
 #include "platform/platform_hooks.h"

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "presentation/artwork_loader.h"
 
 std::vector<Bitmap32> BitmapList;
 std::vector<Bitmap32> EszkozList;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "platform/bitmap32.h"
@@ -43,3 +44,9 @@ inline constexpr std::array<TImageSize, EszkozListSize> EszkozListSizes = {{
     {45, 20}, {25, 60}, {30, 30}, {30, 30}, {30, 30}, {30, 30},
 }};
 inline constexpr TImageSize WindowIconSize = {32, 32};
+
+// Asset names of the list images below artwork/, e.g. "bitmap_list/03.png" (the
+// generator names its output by them, the loader reads by them).
+std::string BitmapListAssetName(int index);
+std::string EszkozListAssetName(int index);
+inline constexpr const char* WindowIconAssetName = "icon/window_icon.png";

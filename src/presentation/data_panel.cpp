@@ -5,11 +5,11 @@
 #include <limits>
 #include <string>
 
-#include "app/core/window_hooks.h"
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "platform/platform_hooks.h"
 #include "platform/raster_shapes.h"
 #include "platform/rounding.h"
+#include "platform/services.h"
 #include "platform/tick_counter.h"
 #include "presentation/artwork_lists.h"
 #include "presentation/overlay_layers.h"
@@ -76,15 +76,13 @@ const Bitmap32* SelectedToolPicture() {
 }
 
 void RepaintBackground() {
-  PanelBitmap = ListImage(BitmapList, PanelBackgroundImage);
-  PanelBitmap.StretchFilter = Settings.PanelFilter ? sfLinear : sfNearest;
+  RestorePanel();
   if (const Bitmap32* picture = SelectedToolPicture()) {
     // Blended from a copy: the artwork lists stay as they were read.
     Bitmap32 look = *picture;
     look.DrawMode = dmBlend;
     DrawBitmap(PanelBitmap, 100 - look.Width / 2, 550 - look.Height / 2, look);
   }
-  for (bool& shown : PanelTextShown) shown = false;
 }
 
 void DrawBar(TRect frame, int32_t fillRight, uint32_t fillColour) {
@@ -135,6 +133,12 @@ void DrawDelayedLines() {
 }
 }  // namespace
 
+void RestorePanel() {
+  PanelBitmap = ListImage(BitmapList, PanelBackgroundImage);
+  PanelBitmap.StretchFilter = Settings.PanelFilter ? sfLinear : sfNearest;
+  for (bool& shown : PanelTextShown) shown = false;
+}
+
 int32_t BarFillRight(int32_t left, int64_t part, int64_t whole, int64_t scale) {
   if (whole == 0) return left;
   const long double width = static_cast<long double>(part) / static_cast<long double>(whole) * scale;
@@ -165,5 +169,5 @@ void RefreshPanel() {
   }
   LastPanelTool = SelectedTool;
   PlayState.PanelTick = GetTickCount();
-  RepaintPanel();
+  if (Services().RepaintPanel) Services().RepaintPanel();  // the host shows it at once
 }

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 
 // The panel's text is PanelLargeFont, or this for a long first line (the size,
-// PanelFontSize, is game state: app/uvamo.h).
+// PanelFontSize, is game state: state/uvamo.h).
 inline constexpr int32_t PanelSmallFont = 12;
 
 // The last step of every game frame. Refreshes the panel only when its rate gate opens
@@ -15,6 +15,10 @@ inline constexpr int32_t PanelSmallFont = 12;
 // the background when it must, draws what the state calls for, and has the window
 // show the new panel at once.
 void RefreshPanel();
+
+// The bare panel background in the panel's filter, none of the level's texts shown
+// yet: where a new level's panel and every full repaint start.
+void RestorePanel();
 
 // Right edge of a bar fill: left + round(part / whole × scale). A whole of 0 (or a
 // result that is not a number) gives no width; the result stays in the 32-bit range.

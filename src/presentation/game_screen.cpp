@@ -1,6 +1,6 @@
 #include "presentation/game_screen.h"
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "platform/stretch_draw.h"
 #include "presentation/overlay_layers.h"
 

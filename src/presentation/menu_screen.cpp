@@ -1,6 +1,6 @@
 #include "presentation/menu_screen.h"
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "platform/platform_hooks.h"
 #include "platform/random.h"
 #include "presentation/artwork_lists.h"

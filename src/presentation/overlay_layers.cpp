@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "platform/platform_hooks.h"
 #include "platform/rounding.h"
 #include "platform/tick_counter.h"

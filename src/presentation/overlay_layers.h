@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "platform/bitmap32.h"
 #include "platform/stretch_draw.h"
 
-// The layers, their size and the game screen's size are game state (app/uvamo.h).
+// The layers, their size and the game screen's size are game state (state/uvamo.h).
 
 // The layers by index, as DrawLayer takes them: index 0 is painted first, 3 on top.
 inline constexpr int CardLayerIndex = 0;    // the level card, later the result card

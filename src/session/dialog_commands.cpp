@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "app/core/startup.h"
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "session/script_events.h"
 #include "settings/settings_dialog.h"
 
@@ -64,19 +64,19 @@ void RunDialogCommand(const DialogCommand& command) {
   using A = DialogCommand::Action;
   switch (command.action) {
     case A::Show:
-      SettingsDialog.Show();
+      SettingsDialogShow();
       break;
     case A::Ok:
     case A::Close: {
       const bool wasShown = SettingsDialog.Visible;
-      command.action == A::Ok ? SettingsDialog.OkClick() : SettingsDialog.FormClose();
+      command.action == A::Ok ? OkClick() : SettingsDialogFormClose();
       if (wasShown) FormActivate();  // the main window is active again
       break;
     }
     case A::Preset:
-      if (command.index == 1) SettingsDialog.LowPresetClick();
-      else if (command.index == 2) SettingsDialog.NormalPresetClick();
-      else SettingsDialog.HighPresetClick();
+      if (command.index == 1) LowPresetClick();
+      else if (command.index == 2) NormalPresetClick();
+      else HighPresetClick();
       break;
     case A::Check: {
       TCheckBox* boxes[] = {&SettingsDialog.SoundBox, &SettingsDialog.GameFilterBox, &SettingsDialog.PanelFilterBox};
@@ -84,7 +84,7 @@ void RunDialogCommand(const DialogCommand& command) {
       break;
     }
     case A::Track:
-      (command.index == 1 ? SettingsDialog.VolumeBar : SettingsDialog.PanelRateBar).SetPosition(command.value);
+      SetPosition(command.index == 1 ? SettingsDialog.VolumeBar : SettingsDialog.PanelRateBar, command.value);
       break;
   }
 }

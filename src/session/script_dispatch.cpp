@@ -3,7 +3,7 @@
 #include "app/core/game_screen_resize.h"
 #include "app/core/startup.h"
 #include "app/core/window_hooks.h"
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "input/input_handlers.h"
 #include "presentation/overlay_layers.h"
 #include "session/dialog_commands.h"

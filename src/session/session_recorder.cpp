@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "app/core/startup.h"
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "input/input_handlers.h"
 #include "levels/level_catalogue.h"
 #include "levels/level_file_name.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "platform/platform_hooks.h"
 #include "platform/tick_counter.h"
 #include "platform/sdl/cp1250_text.h"

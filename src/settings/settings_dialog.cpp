@@ -4,16 +4,16 @@
 
 #include "platform/tick_counter.h"
 
-void TTrackBar::SetPosition(int64_t position) {
-  Position = int32_t(std::clamp<int64_t>(position, Min, Max));
+void SetPosition(TTrackBar& bar, int64_t position) {
+  bar.Position = int32_t(std::clamp<int64_t>(position, bar.Min, bar.Max));
 }
 
 void CopySettingsToDialog() {
   SettingsDialog.SoundBox.Checked = Settings.SoundOn;
-  SettingsDialog.VolumeBar.SetPosition(Settings.Volume / 10);
+  SetPosition(SettingsDialog.VolumeBar, Settings.Volume / 10);
   SettingsDialog.GameFilterBox.Checked = Settings.GameFilter;
   SettingsDialog.PanelFilterBox.Checked = Settings.PanelFilter;
-  SettingsDialog.PanelRateBar.SetPosition(Settings.PanelRate);
+  SetPosition(SettingsDialog.PanelRateBar, Settings.PanelRate);
 }
 
 void CopyDialogToSettings() {
@@ -26,16 +26,16 @@ void CopyDialogToSettings() {
   PanelBitmap.StretchFilter = Settings.PanelFilter ? sfLinear : sfNearest;
 }
 
-void TSettingsDialog::Show() {
-  if (Visible) return;
-  Visible = true;
-  FormShow();
+void SettingsDialogShow() {
+  if (SettingsDialog.Visible) return;
+  SettingsDialog.Visible = true;
+  SettingsDialogFormShow();
 }
 
-void TSettingsDialog::FormShow() {
+void SettingsDialogFormShow() {
   CopySettingsToDialog();
-  SyncTimer.Enabled = true;
-  SyncTimer.LastTick = GetTickCount();
+  SettingsDialog.SyncTimer.Enabled = true;
+  SettingsDialog.SyncTimer.LastTick = GetTickCount();
 }
 
 namespace {
@@ -48,25 +48,25 @@ void ApplyPreset(bool soundOn, bool gameFilter, bool panelFilter, uint8_t panelR
 }
 }  // namespace
 
-void TSettingsDialog::LowPresetClick() { ApplyPreset(false, false, false, 1); }
-void TSettingsDialog::NormalPresetClick() { ApplyPreset(true, true, false, 11); }
-void TSettingsDialog::HighPresetClick() { ApplyPreset(true, true, true, 20); }
+void LowPresetClick() { ApplyPreset(false, false, false, 1); }
+void NormalPresetClick() { ApplyPreset(true, true, false, 11); }
+void HighPresetClick() { ApplyPreset(true, true, true, 20); }
 
-void TSettingsDialog::OkClick() {
-  Visible = false;
-  SyncTimer.Enabled = false;
+void OkClick() {
+  SettingsDialog.Visible = false;
+  SettingsDialog.SyncTimer.Enabled = false;
 }
 
-void TSettingsDialog::FormClose() {
-  SyncTimer.Enabled = false;
-  Visible = false;
+void SettingsDialogFormClose() {
+  SettingsDialog.SyncTimer.Enabled = false;
+  SettingsDialog.Visible = false;
 }
 
-void TSettingsDialog::SyncTimerTick() { CopyDialogToSettings(); }
+void SyncTimerTick() { CopyDialogToSettings(); }
 
 void RunSettingsDialogTimer(Tick now) {
   TTimer& timer = SettingsDialog.SyncTimer;
   if (!timer.Enabled || Tick(now - timer.LastTick) < timer.Interval) return;
   timer.LastTick = now;
-  SettingsDialog.SyncTimerTick();
+  SyncTimerTick();
 }

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "platform/regular_file.h"
 #include "platform/text_file.h"
 

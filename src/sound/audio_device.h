@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/uvamo.h"  // SoundHandle: 0 is the empty handle
+#include "state/uvamo.h"  // SoundHandle: 0 is the empty handle
 
 inline constexpr int32_t SoundChannelFree = -1;
 inline constexpr int32_t SoundChannelAll = -3;

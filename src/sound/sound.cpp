@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "platform/random.h"
 #include "platform/rounding.h"
 #include "platform/services.h"

@@ -6,7 +6,7 @@
 
 #include "sound/audio_device.h"
 
-// The three handles (MusicStream, CollectSample, GoalSample) are game state (app/uvamo.h).
+// The three handles (MusicStream, CollectSample, GoalSample) are game state (state/uvamo.h).
 
 inline constexpr const char* MusicFile = "Hang/menu.ogg";
 inline constexpr const char* CollectSoundFile = "Hang/talal.wav";

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 
 namespace fall_speed_detail {
 extern const int32_t* StepTable;

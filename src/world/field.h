@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "platform/bitmap32.h"
 
 inline constexpr int32_t EmptyColour = 16777215;  // white: the only free pixel for water

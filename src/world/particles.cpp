@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "platform/random.h"
 #include "world/fall_speed.h"
 #include "world/field.h"

@@ -1,6 +1,6 @@
 #include "world/play_frame.h"
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "platform/platform_hooks.h"
 #include "platform/tick_counter.h"
 #include "world/particles.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "platform/rounding.h"
 #include "world/field.h"
 #include "world/tools.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "platform/rounding.h"
 #include "platform/tick_counter.h"
 #include "world/field.h"

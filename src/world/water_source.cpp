@@ -1,6 +1,6 @@
 #include "world/water_source.h"
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "platform/tick_counter.h"
 #include "world/particles.h"
 

@@ -30,6 +30,9 @@ enum class WorldEvent : uint8_t {
   LevelFinished,      // the player moved on from a won level
 };
 
-// Handled by the game's reactions (app/core/world_reactions.cpp), bound when the
-// program is linked: every host and test that runs the world runs the same reactions.
+// Who listens: the host installs the game's reactions (world/world_bindings.h) for as
+// long as it runs the world, so every host and test runs the same ones. With none
+// installed the report stops the program with a message: a reaction lost in silence
+// (a sound's random draws among them) would change the game unnoticed.
+using WorldEventSink = void (*)(WorldEvent event, int32_t value);
 void ReportWorldEvent(WorldEvent event, int32_t value = 0);

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "levels/level_catalogue.h"
 #include "levels/level_codes.h"
 #include "platform/text_file.h"

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "platform/in_out_error.h"
 #include "settings/settings_file.h"
 

@@ -14,7 +14,6 @@
 #include "platform/sdl/game_font.h"
 #include "platform/sdl/picture_files.h"
 #include "presentation/artwork_lists.h"
-#include "presentation/artwork_loader.h"
 #include "text_art.h"
 
 namespace {

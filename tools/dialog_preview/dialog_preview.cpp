@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "platform/text_file.h"
 #include "platform/tick_counter.h"
 #include "settings/gtk/settings_dialog_view.h"

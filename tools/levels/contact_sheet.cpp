@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "level_files.h"
 #include "level_source.h"
 #include "levels/level_catalogue.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <sstream>
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "catalogue_lines.h"
 #include "code_numbers.h"
 #include "level_files.h"

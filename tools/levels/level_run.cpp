@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "platform/tick_counter.h"
 #include "replay_options.h"
 #include "replay_run.h"

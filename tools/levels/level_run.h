@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "session/script_events.h"
 
 // A minute of play at 64 frames per second.

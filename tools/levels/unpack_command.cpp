@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "catalogue_lines.h"
 #include "level_files.h"
 #include "level_source.h"

@@ -12,7 +12,8 @@
 #include "app/core/startup.h"
 #include "app/core/window_hooks.h"
 #include "app/core/window_timers.h"
-#include "app/uvamo.h"
+#include "app/core/world_reactions.h"
+#include "state/uvamo.h"
 #include "input/input_handlers.h"
 #include "levels/level_operations.h"
 #include "platform/bmp_writer.h"
@@ -23,7 +24,7 @@
 #include "platform/sdl/sdl_platform.h"
 #include "platform/stretch_draw.h"
 #include "platform/tick_counter.h"
-#include "presentation/artwork_loader.h"
+#include "presentation/sdl/artwork_loader.h"
 #include "presentation/game_screen.h"
 #include "presentation/overlay_layers.h"
 #include "settings/settings_dialog.h"
@@ -151,9 +152,10 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
   table.Clock = &clock;
   table.Seed = [&] { return seed; };
   table.ErrorBox = [&](const std::string& text) { errorBoxes.push_back(ErrorBoxText(text)); };
-  table.ShowSettingsDialog = [] { SettingsDialog.Show(); };
+  table.ShowSettingsDialog = [] { SettingsDialogShow(); };
   table.Sound = &sound.Device();
   ScopedServices services(std::move(table));
+  ScopedWorldBindings world(GameWorldBindings());
   WindowTimers timers;  // headless there is no layout to redo
 
   // A start-up that fails leaves the program as the window would: no loop, no frames,

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "sound/sound.h"
 
 ReplaySound::ReplaySound() {

@@ -2,7 +2,7 @@
 
 #include "app/core/game_loop.h"
 #include "app/core/startup.h"
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "platform/services.h"
 #include "platform/tick_counter.h"
 #include "settings/settings_dialog.h"

@@ -1,6 +1,6 @@
 #include "app/core/game_loop.h"
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "platform/services.h"
 #include "platform/tick_counter.h"
 #include "world/water_source.h"

@@ -1,6 +1,6 @@
 #include "app/core/game_screen_resize.h"
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "presentation/overlay_layers.h"
 
 void ResizeGameScreen(int32_t width, int32_t height) {

@@ -1,6 +1,6 @@
 #include "app/core/game_loop.h"
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "presentation/data_panel.h"
 #include "presentation/menu_screen.h"
 #include "world/play_frame.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/core/window_hooks.h"
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "levels/level_catalogue.h"
 #include "platform/platform_hooks.h"
 #include "platform/random.h"

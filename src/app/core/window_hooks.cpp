@@ -18,7 +18,3 @@ void ShowSettingsDialog() {
 void TerminateApplication() {
   if (Services().TerminateApplication) Services().TerminateApplication();
 }
-
-void RepaintPanel() {
-  if (Services().RepaintPanel) Services().RepaintPanel();
-}

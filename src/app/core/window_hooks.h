@@ -11,6 +11,3 @@ void ShowSettingsDialog();
 
 // Telling the application to terminate once the loop has ended.
 void TerminateApplication();
-
-// The data panel was redrawn in this frame: the window uploads the panel bitmap again.
-void RepaintPanel();

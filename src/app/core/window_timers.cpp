@@ -1,6 +1,6 @@
 #include "app/core/window_timers.h"
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "sound/sound.h"
 
 void WindowTimers::AfterActivation(uint32_t now) {

@@ -2,28 +2,24 @@
 // Each reaction runs at the moment of its event, so the frame keeps its order: what a
 // layer shows, what the panel starts from and when a sound (with its random draws)
 // starts are as they would be were the world to do them itself.
-#include "app/uvamo.h"
+#include "app/core/world_reactions.h"
+
 #include "presentation/artwork_lists.h"
+#include "presentation/data_panel.h"
 #include "presentation/overlay_layers.h"
+#include "presentation/world_pictures.h"
 #include "sound/sound.h"
+#include "state/uvamo.h"
 #include "world/tools.h"
-#include "world/world_events.h"
 
 namespace {
 bool StampSelected() {
   return SelectedTool != 0 && size_t(SelectedTool) < ToolSlots.size() &&
          ToolSlots[size_t(SelectedTool)].Kind == StampKind;
 }
-
-// A new level's panel starts from the bare background, none of its texts shown yet.
-void RestorePanel() {
-  PanelBitmap = ListImage(BitmapList, PanelBackgroundImage);
-  PanelBitmap.StretchFilter = Settings.PanelFilter ? sfLinear : sfNearest;
-  for (bool& shown : PanelTextShown) shown = false;
-}
 }  // namespace
 
-void ReportWorldEvent(WorldEvent event, int32_t value) {
+void ReactToWorldEvent(WorldEvent event, int32_t value) {
   switch (event) {
     case WorldEvent::ParticleCollected:
       if (PlayState.Collected % 10 == 0) PlayCollectSound();
@@ -61,7 +57,7 @@ void ReportWorldEvent(WorldEvent event, int32_t value) {
       CodeLayer.Visible = false;
       break;
     case WorldEvent::LevelShown:
-      RestorePanel();
+      RestorePanel();  // a new level's panel starts bare
       DrawLayer(CardLayerIndex);
       DrawLayer(MarkerLayerIndex);
       break;
@@ -74,3 +70,5 @@ void ReportWorldEvent(WorldEvent event, int32_t value) {
       break;
   }
 }
+
+WorldBindings GameWorldBindings() { return WorldBindings{ReactToWorldEvent, ArtworkWorldPictures()}; }

@@ -10,7 +10,7 @@
 #include "app/core/window_hooks.h"
 #include "session/session_player.h"
 #include "session/session_recorder.h"
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "app/window/fullscreen_layout.h"
 #include "app/window/gamepads.h"
 #include "app/window/key_mapping.h"
@@ -20,7 +20,7 @@
 #include "platform/sdl/cp1250_text.h"
 #include "platform/sdl/sdl_bitmap_convert.h"
 #include "platform/tick_counter.h"
-#include "presentation/artwork_loader.h"
+#include "presentation/sdl/artwork_loader.h"
 #include "presentation/overlay_layers.h"
 #include "sound/sound.h"
 

@@ -1,6 +1,6 @@
 // Gamepads in the main window: their actions go through the same handlers (and the
 // same recorder) as the keyboard and the mouse, so a recording keeps gamepad play.
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "session/session_recorder.h"
 #include "app/window/gamepad_mapping.h"
 #include "app/window/game_window.h"

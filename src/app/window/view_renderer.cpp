@@ -6,7 +6,7 @@
 #include <iterator>
 #include <vector>
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "platform/rounding.h"
 #include "platform/stretch_draw.h"
 #include "platform/stretch_opaque.h"

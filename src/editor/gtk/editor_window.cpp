@@ -11,7 +11,7 @@
 #include "panel_text.h"
 #include "platform/sdl/cp1250_text.h"
 #include "platform/sdl/sdl_platform.h"
-#include "presentation/artwork_loader.h"
+#include "presentation/sdl/artwork_loader.h"
 
 namespace {
 constexpr int32_t ThumbSide = 80;

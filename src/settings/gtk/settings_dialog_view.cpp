@@ -73,7 +73,7 @@ void OnTrackMoved(GtkRange* range, gpointer index) {
   TTrackBar& bar = TrackBarModel(GPOINTER_TO_INT(index));
   const long position = std::lround(gtk_range_get_value(range));
   Tell("dialog track " + std::to_string(GPOINTER_TO_INT(index) + 1) + " " + std::to_string(position));
-  bar.SetPosition(position);
+  SetPosition(bar, position);
   if (gtk_range_get_value(range) != bar.Position) SyncFromModel();  // the thumb snaps to whole steps
 }
 
@@ -81,9 +81,9 @@ void OnPreset(GtkButton*, gpointer preset) {
   if (RefusedInPlayback()) return;
   Tell("dialog preset " + std::to_string(GPOINTER_TO_INT(preset)));
   switch (GPOINTER_TO_INT(preset)) {
-    case 1: SettingsDialog.LowPresetClick(); break;
-    case 2: SettingsDialog.NormalPresetClick(); break;
-    default: SettingsDialog.HighPresetClick(); break;
+    case 1: LowPresetClick(); break;
+    case 2: NormalPresetClick(); break;
+    default: HighPresetClick(); break;
   }
   SyncFromModel();
 }
@@ -91,14 +91,14 @@ void OnPreset(GtkButton*, gpointer preset) {
 void OnOk(GtkButton*, gpointer) {
   if (RefusedInPlayback()) return;
   Tell("dialog ok");
-  SettingsDialog.OkClick();
+  OkClick();
   HideAfterClose();
 }
 
 gboolean OnFrameClose(GtkWidget*, GdkEvent*, gpointer) {
   if (RefusedInPlayback()) return TRUE;
   Tell("dialog close");
-  SettingsDialog.FormClose();
+  SettingsDialogFormClose();
   HideAfterClose();
   return TRUE;  // hidden, never destroyed
 }
@@ -232,7 +232,7 @@ void FollowModel() {
 
 void ShowSettingsDialogView() {
   if (!started) return;
-  SettingsDialog.Show();  // FormShow only when it was hidden
+  SettingsDialogShow();  // FormShow only when it was hidden
   Present();
 }
 

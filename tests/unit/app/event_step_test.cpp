@@ -5,7 +5,7 @@
 
 #include "app/core/event_step.h"
 #include "app/core/window_timers.h"
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "platform/platform_hooks.h"
 #include "platform/services.h"
 #include "platform/tick_counter.h"
@@ -45,7 +45,7 @@ class EventStepTest : public ::testing::Test {
 // playback or the replay): the timer runs after the input.
 TEST_F(EventStepTest, TheDialogTimerSeesTheStepsOwnInput) {
   Settings.SoundOn = false;
-  SettingsDialog.Show();
+  SettingsDialogShow();
   SettingsDialog.SoundBox.Checked = false;
   clock.Advance(SettingsDialog.SyncTimer.Interval);
   StepInput input([] { SettingsDialog.SoundBox.Checked = true; });
@@ -57,7 +57,7 @@ TEST_F(EventStepTest, TheDialogTimerSeesTheStepsOwnInput) {
 TEST_F(EventStepTest, ADialogShownInTheStepFiresItsTimerLater) {
   Settings.SoundOn = true;
   StepInput show([] {
-    SettingsDialog.Show();
+    SettingsDialogShow();
     SettingsDialog.SoundBox.Checked = false;
   });
   RunEventStep(show, timers);

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/core/game_loop.h"
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "platform/services.h"
 #include "platform/tick_counter.h"
 #include "world/particles.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/game_screen_resize.h"
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "presentation/overlay_layers.h"
 #include "world/field.h"
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "platform/platform_hooks.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "app/core/startup.h"
 #include "app/core/window_hooks.h"
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "platform/platform_hooks.h"
 #include "platform/services.h"
 #include "platform/tick_counter.h"

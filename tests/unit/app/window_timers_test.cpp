@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/core/window_timers.h"
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "platform/services.h"
 #include "sound/recording_audio_device.h"
 #include "sound/sound.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/core/window_hooks.h"
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "platform/platform_hooks.h"
 #include "input/input_handlers.h"
 #include "input/key_codes.h"

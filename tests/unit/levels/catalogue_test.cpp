@@ -5,7 +5,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "levels/level_catalogue.h"
 #include "platform/text_file.h"
 

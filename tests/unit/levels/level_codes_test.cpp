@@ -4,7 +4,7 @@
 #include <climits>
 #include <string>
 
-#include "app/short_string.h"
+#include "state/short_string.h"
 #include "levels/level_codes.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "presentation/artwork_lists.h"
-#include "presentation/artwork_loader.h"
+#include "presentation/sdl/artwork_loader.h"
 #include "world/field.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "platform/platform_hooks.h"
 #include "platform/services.h"
 #include "platform/tick_counter.h"

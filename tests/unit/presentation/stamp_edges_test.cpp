@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "presentation/artwork_lists.h"
-#include "presentation/artwork_loader.h"
+#include "presentation/sdl/artwork_loader.h"
 #include "world/field.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "replay_run.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "platform/services.h"
 #include "platform/tick_counter.h"
 #include "settings/settings_dialog.h"
@@ -38,7 +38,7 @@ TEST_F(SettingsDialogTest, FileValuesShownThenNormalisedAtTheNextTick) {
   LoadSettings(file);
   std::filesystem::remove_all(dir);
 
-  SettingsDialog.Show();
+  SettingsDialogShow();
   EXPECT_TRUE(SettingsDialog.Visible);
   EXPECT_TRUE(SettingsDialog.SyncTimer.Enabled);
   EXPECT_TRUE(SettingsDialog.SoundBox.Checked);
@@ -72,7 +72,7 @@ TEST_F(SettingsDialogTest, OutOfRangeSettingsAreBroughtIntoTheTrackBarRanges) {
     SettingsDialog = TSettingsDialog{};
     Settings.Volume = c.volume;
     Settings.PanelRate = c.rate;
-    SettingsDialog.Show();
+    SettingsDialogShow();
     EXPECT_EQ(SettingsDialog.VolumeBar.Position, c.shownVolume);
     EXPECT_EQ(SettingsDialog.PanelRateBar.Position, c.shownRate);
     TickOnce();
@@ -88,8 +88,8 @@ TEST_F(SettingsDialogTest, TrackBarsClampAnyPosition) {
   } cases[] = {{-5, 1, 1}, {0, 1, 1}, {1, 1, 1}, {7, 7, 7}, {10, 10, 10}, {11, 10, 11},
                {20, 10, 20}, {21, 10, 20}, {int64_t(1) << 40, 10, 20}, {-(int64_t(1) << 40), 1, 1}};
   for (const auto& c : cases) {
-    SettingsDialog.VolumeBar.SetPosition(c.set);
-    SettingsDialog.PanelRateBar.SetPosition(c.set);
+    SetPosition(SettingsDialog.VolumeBar, c.set);
+    SetPosition(SettingsDialog.PanelRateBar, c.set);
     EXPECT_EQ(SettingsDialog.VolumeBar.Position, c.bar1) << c.set;
     EXPECT_EQ(SettingsDialog.PanelRateBar.Position, c.bar2) << c.set;
   }
@@ -97,20 +97,20 @@ TEST_F(SettingsDialogTest, TrackBarsClampAnyPosition) {
 
 TEST_F(SettingsDialogTest, PresetsSetFourSettingsAndLeaveTheVolume) {
   const struct {
-    void (TSettingsDialog::*button)();
+    void (*button)();
     bool sound, game, panel;
     uint8_t rate;
   } cases[] = {
-      {&TSettingsDialog::LowPresetClick, false, false, false, 1},
-      {&TSettingsDialog::NormalPresetClick, true, true, false, 11},
-      {&TSettingsDialog::HighPresetClick, true, true, true, 20},
+      {LowPresetClick, false, false, false, 1},
+      {NormalPresetClick, true, true, false, 11},
+      {HighPresetClick, true, true, true, 20},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(int(c.rate));
     Settings = TSettings{!c.sound, !c.game, !c.panel, 70, 5};
     SettingsDialog = TSettingsDialog{};
-    SettingsDialog.Show();
-    (SettingsDialog.*c.button)();
+    SettingsDialogShow();
+    c.button();
     // The settings change at once and the controls show them.
     EXPECT_EQ(Settings.SoundOn, c.sound);
     EXPECT_EQ(Settings.GameFilter, c.game);
@@ -129,17 +129,17 @@ TEST_F(SettingsDialogTest, PresetsSetFourSettingsAndLeaveTheVolume) {
 }
 
 TEST_F(SettingsDialogTest, OkAndFrameCloseHideAndStopTheTimer) {
-  for (void (TSettingsDialog::*close)() : {&TSettingsDialog::OkClick, &TSettingsDialog::FormClose}) {
+  for (void (*close)() : {OkClick, SettingsDialogFormClose}) {
     Settings = TSettings{true, false, false, 50, 11};
     SettingsDialog = TSettingsDialog{};
-    SettingsDialog.Show();
+    SettingsDialogShow();
     SettingsDialog.SoundBox.Checked = false;  // the player unticks "Hang"...
     TickOnce();
     EXPECT_FALSE(Settings.SoundOn);
-    (SettingsDialog.*close)();
+    close();
     EXPECT_FALSE(SettingsDialog.Visible);
     EXPECT_FALSE(SettingsDialog.SyncTimer.Enabled);
-    SettingsDialog.VolumeBar.SetPosition(2);  // ...and nothing reaches the settings after closing
+    SetPosition(SettingsDialog.VolumeBar, 2);  // ...and nothing reaches the settings after closing
     TickOnce();
     EXPECT_EQ(Settings.Volume, 50);
     EXPECT_FALSE(Settings.SoundOn);  // the last copied value stays
@@ -148,12 +148,12 @@ TEST_F(SettingsDialogTest, OkAndFrameCloseHideAndStopTheTimer) {
 
 TEST_F(SettingsDialogTest, ShowingAgainWhileShownKeepsTheControls) {
   Settings = TSettings{true, true, true, 50, 11};
-  SettingsDialog.Show();
-  SettingsDialog.PanelRateBar.SetPosition(3);
-  SettingsDialog.Show();
+  SettingsDialogShow();
+  SetPosition(SettingsDialog.PanelRateBar, 3);
+  SettingsDialogShow();
   EXPECT_EQ(SettingsDialog.PanelRateBar.Position, 3);
-  SettingsDialog.OkClick();
-  SettingsDialog.Show();  // shown again after closing: controls from the settings once more
+  OkClick();
+  SettingsDialogShow();  // shown again after closing: controls from the settings once more
   EXPECT_EQ(SettingsDialog.PanelRateBar.Position, 11);
   EXPECT_TRUE(SettingsDialog.SyncTimer.Enabled);
 }
@@ -166,12 +166,12 @@ TEST_F(SettingsDialogTest, TimerFiresOnlyOnceItsIntervalHasPassed) {
     SettingsDialog = TSettingsDialog{};
     VirtualTickSource at(start);
     services->Clock = &at;
-    SettingsDialog.Show();
+    SettingsDialogShow();
     RunSettingsDialogTimer(start + 9);
     EXPECT_EQ(Settings.Volume, 0);
     RunSettingsDialogTimer(start + 10);
     EXPECT_EQ(Settings.Volume, 10);
-    SettingsDialog.VolumeBar.SetPosition(4);
+    SetPosition(SettingsDialog.VolumeBar, 4);
     RunSettingsDialogTimer(start + 19);  // 9 ms after the last tick
     EXPECT_EQ(Settings.Volume, 10);
     RunSettingsDialogTimer(start + 20);
@@ -181,7 +181,7 @@ TEST_F(SettingsDialogTest, TimerFiresOnlyOnceItsIntervalHasPassed) {
 }
 
 TEST_F(SettingsDialogTest, TickAppliesBothFiltersToTheBitmaps) {
-  SettingsDialog.Show();
+  SettingsDialogShow();
   for (int bits = 0; bits < 4; ++bits) {
     SettingsDialog.GameFilterBox.Checked = bits & 1;
     SettingsDialog.PanelFilterBox.Checked = bits & 2;

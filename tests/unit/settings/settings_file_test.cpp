@@ -10,7 +10,7 @@
 #include <fstream>
 #include <functional>
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "platform/text_file.h"
 #include "settings/settings_file.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "platform/random.h"
 #include "platform/services.h"
 #include "sound/recording_audio_device.h"

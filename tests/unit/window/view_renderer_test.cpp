@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 #include "app/window/view_renderer.h"
 #include "platform/services.h"
 #include "platform/tick_counter.h"
-#include "presentation/artwork_loader.h"
+#include "presentation/sdl/artwork_loader.h"
 #include "presentation/game_screen.h"
 #include "presentation/overlay_layers.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/short_string.h"
+#include "state/short_string.h"
 #include "platform/bitmap32.h"
 #include "platform/stretch_draw.h"
 
@@ -173,13 +173,11 @@ struct TCheckBox {
   bool Checked = false;
 };
 
-// An integer position kept inside [Min, Max]: a position set outside becomes the
-// nearest end.
+// An integer position kept inside [Min, Max] by the dialog (settings/settings_dialog.h).
 struct TTrackBar {
   int32_t Min = 0;
   int32_t Max = 10;
   int32_t Position = 0;
-  void SetPosition(int64_t position);
 };
 
 struct TTimer {
@@ -188,8 +186,9 @@ struct TTimer {
   Tick LastTick = 0;       // when it was started or last fired
 };
 
-class TSettingsDialog {
- public:
+// The dialog's controls as the player left them; what the buttons and the timer do is
+// the dialog's own (settings/settings_dialog.h).
+struct TSettingsDialog {
   // Design-time states; every show replaces them from the settings.
   TCheckBox SoundBox{true};           // "Hang": SoundOn
   TCheckBox GameFilterBox{true};      // game screen linear filter: GameFilter
@@ -198,22 +197,6 @@ class TSettingsDialog {
   TTrackBar PanelRateBar{1, 20, 11};  // PanelRate
   TTimer SyncTimer;
   bool Visible = false;
-
-  // Shows the dialog; FormShow runs only when it was hidden (showing it again while
-  // shown just brings the window to the front, which is the view's business).
-  void Show();
-  // Controls from the settings, then the timer starts.
-  void FormShow();
-  // The presets "Gyenge", "Normál", "Erős": four settings, the volume untouched.
-  void LowPresetClick();
-  void NormalPresetClick();
-  void HighPresetClick();
-  // "OK": hide, then stop the timer.
-  void OkClick();
-  // Closed by its window frame: hidden, not destroyed; the timer stops.
-  void FormClose();
-  // One timer tick: controls into the settings, both filters applied.
-  void SyncTimerTick();
 };
 
 extern TSettingsDialog SettingsDialog;

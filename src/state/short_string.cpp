@@ -1,4 +1,4 @@
-#include "app/short_string.h"
+#include "state/short_string.h"
 
 void ShortString::Assign(std::string_view text) {
   text_.assign(text.substr(0, MaxLength));

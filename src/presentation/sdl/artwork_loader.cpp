@@ -1,5 +1,5 @@
 // Decodes the embedded PNGs into the image lists.
-#include "presentation/artwork_loader.h"
+#include "presentation/sdl/artwork_loader.h"
 
 #include "platform/embedded_assets.h"
 #include "platform/sdl/picture_files.h"

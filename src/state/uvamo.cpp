@@ -1,4 +1,4 @@
-#include "app/uvamo.h"
+#include "state/uvamo.h"
 
 #include "platform/platform_hooks.h"
 
