@@ -24,6 +24,7 @@ bool CodeEntry = false;
 bool Digging = false;
 bool Initialised = false;
 bool MusicPlaying = false;
+bool SettingsLoaded = false;
 bool PanelTextShown[4] = {false, false, false, false};
 int32_t SelectedTool = 0;
 int32_t LastPanelTool = 0;
@@ -61,7 +62,7 @@ void ResetGameState() {
   PanelBitmap = Bitmap32{};
   KeyUpHeld = KeyDownHeld = KeyLeftHeld = KeyRightHeld = false;
   QuitRequested = FlowOn = Playing = CodeEntry = Digging = false;
-  Initialised = MusicPlaying = false;
+  Initialised = MusicPlaying = SettingsLoaded = false;
   for (bool& shown : PanelTextShown) shown = false;
   SelectedTool = 0;
   LastPanelTool = 0;

@@ -121,6 +121,9 @@ extern bool CodeEntry;
 extern bool Digging;
 extern bool Initialised;
 extern bool MusicPlaying;
+// Start-up read beallit.dat in this run: only then may closing write the settings back
+// over the player's file.
+extern bool SettingsLoaded;
 extern bool PanelTextShown[4];
 extern int32_t SelectedTool;
 extern int32_t LastPanelTool;

@@ -1,6 +1,7 @@
 #include "app/core/startup.h"
 
 #include <exception>
+#include <filesystem>
 #include <memory>
 
 #include "app/core/window_hooks.h"
@@ -25,6 +26,7 @@ void RunStartup() {
   PlayState.SourceX = 200;
   PlayState.SourceY = 50;
   LoadSettings();
+  SettingsLoaded = true;
 
   // The game screen starts linear whatever the setting says; the settings dialog
   // applies the setting once it has been shown.
@@ -48,6 +50,15 @@ void RunStartup() {
   Initialised = true;
 }
 bool SettingsSavedOnClose = true;
+
+// The settings go back to the file start-up read them from. A file start-up did not
+// read (refused, or the window never came up) holds the player's settings, not these:
+// it stays as it is. Where there is none, closing makes it, so the next start finds one.
+bool SettingsMayBeWritten() {
+  std::error_code error;
+  const auto type = std::filesystem::symlink_status(SettingsFileName, error).type();
+  return SettingsLoaded || type == std::filesystem::file_type::not_found;
+}
 }  // namespace
 
 TSzal* GameLoop() { return Loop.get(); }
@@ -68,7 +79,7 @@ void SetSettingsSavedOnClose(bool save) { SettingsSavedOnClose = save; }
 
 void FormClose() {
   try {
-    if (SettingsSavedOnClose) SaveSettings();
+    if (SettingsSavedOnClose && SettingsMayBeWritten()) SaveSettings();
   } catch (const std::exception& error) {
     ShowErrorBox(error.what());
   }

@@ -16,9 +16,10 @@ TSzal* GameLoop();
 // its error in the error box and ends the start-up there, leaving Initialised false.
 void FormActivate();
 
-// The main window is closing: save the settings, mute, request the loop's end, pause
-// 100 ms and tell the application to terminate. A failed save is shown and the
-// shut-down goes on.
+// The main window is closing: save the settings (when start-up read them, or to make a
+// missing file; never over a file start-up refused or never read), mute, request the
+// loop's end, pause 100 ms and tell the application to terminate. A failed save is
+// shown and the shut-down goes on.
 void FormClose();
 // Whether FormClose saves the settings (on by default). Watching a recorded session
 // must not write its settings over the player's own.

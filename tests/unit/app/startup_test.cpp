@@ -73,6 +73,28 @@ TEST_F(StartupTest, MissingSettingsStopTheStartUpAndClosingWritesZeroSettings) {
   EXPECT_TRUE(Initialised);
 }
 
+TEST_F(StartupTest, ClosingNeverWritesOverSettingsStartUpDidNotRead) {
+  const struct {
+    const char* what;
+    const char* settings;
+    bool activate;
+  } cases[] = {
+      {"refused as garbage", "garbage\r\nnot a number\r\n", true},
+      {"the window never activated", "1\r\n70\r\n0\r\n1\r\n11\r\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetGameState();
+    Write("palyak.dat", "C\r\nlevel%d.bmp\r\n");
+    Write("beallit.dat", c.settings);
+    if (c.activate) FormActivate();
+    EXPECT_FALSE(Initialised);
+    FormClose();
+    EXPECT_EQ(Read("beallit.dat"), c.settings);
+    EXPECT_TRUE(QuitRequested);  // the shut-down goes on all the same
+  }
+}
+
 TEST_F(StartupTest, BrokenCatalogueStopsAfterTheBitmapsAreSized) {
   Write("beallit.dat", "1\r\n70\r\n0\r\n1\r\n11\r\n");
   Write("palyak.dat", "C\r\nlevel%d.bmp\r\nnot-a-number\r\n");
