@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   libgtk-3-dev
   libx11-dev xvfb xauth xfonts-base xdotool imagemagick x11-utils openbox
-  dpkg-dev file desktop-file-utils appstream groff-base
+  dpkg-dev file desktop-file-utils appstream groff-base lintian
   gdb  # the e2e tests print where a program stalls before its window shows
 )
 

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,10 @@ int main(int argc, char* argv[]) {
     case TCommandLine::TAction::Error: std::fputs(CommandLineErrorText(line.Error).c_str(), stderr); return 2;
     case TCommandLine::TAction::Play: break;
   }
+  // The installed launcher could not prepare the game folder: say so where the player
+  // looks, in the game's own error box.
+  if (const char* launchError = std::getenv("VAMO_LAUNCH_ERROR"); launchError != nullptr && *launchError != '\0')
+    return Fail(launchError);
   std::string startError;
   if (!EnterGameFolder(line.GameDir, startError)) return Fail(startError);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)

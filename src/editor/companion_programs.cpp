@@ -35,13 +35,13 @@ std::string Find(const char* variable, const char* name, std::initializer_list<c
 }  // namespace
 
 CompanionPrograms FindCompanionPrograms() {
-  // Installed, all sit together (the game itself under libexec/vamo); in the build
-  // tree the editor is build/src/editor/gtk/vamo-editor.
+  // Installed, the editor is in games/, the level tools in bin/ and the game itself
+  // under libexec/vamo; in the build tree the editor is build/src/editor/gtk/vamo-editor.
   CompanionPrograms p;
   p.Levels = Find("VAMO_LEVELS", "vamo-levels",
-                  {"vamo-levels", "../libexec/vamo/vamo-levels", "../../../tools/levels/vamo-levels"});
+                  {"../bin/vamo-levels", "../../../tools/levels/vamo-levels"});
   p.Replay = Find("VAMO_REPLAY", "vamo-replay",
-                  {"vamo-replay", "../libexec/vamo/vamo-replay", "../../../tools/replay/vamo-replay"});
+                  {"../bin/vamo-replay", "../../../tools/replay/vamo-replay"});
   p.Game = Find("VAMO_GAME", "vamo", {"../libexec/vamo/vamo", "../../app/vamo", "vamo"});
   return p;
 }

@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
   Save(icon, out / WindowIconAssetName);
   Save(MakeContactSheet(bitmaps, stamps, icon), out / "contact-sheet.png");
   // The desktop's icons of the installed game (not embedded in the program).
-  for (const int size : {32, 64, 128, 256}) Save(MakeAppIcon(size), out / "app_icon" / (std::to_string(size) + ".png"));
+  for (const int size : {32, 48, 64, 128, 256}) Save(MakeAppIcon(size), out / "app_icon" / (std::to_string(size) + ".png"));
   std::printf("artgen: wrote %d images and the contact sheet to %s\n", BitmapListSize + EszkozListSize + 1,
               out.string().c_str());
   return 0;

@@ -3,13 +3,6 @@
 # program that adds its own rules joins the package without a change here. Its
 # dependencies are read from the programs' libraries by dpkg-shlibdeps.
 
-# The level authors' programs, installed beside the game.
-foreach(tool vamo-levels vamo-replay)
-  if(TARGET ${tool})
-    install(TARGETS ${tool} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  endif()
-endforeach()
-
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vamo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
