@@ -24,10 +24,12 @@
 #include "session/state_report.h"
 
 namespace {
-// The files the game reads from its folder (the working directory): the catalogue,
-// the settings, the sounds and the level pictures the catalogue names.
+// The files the game keeps in its folder (the working directory): the catalogue, the
+// player's settings and full-screen choice, the sounds and the level pictures the
+// catalogue names.
 std::vector<std::string> GameFilesRead() {
-  std::vector<std::string> files = {CatalogueFileName, SettingsFileName, MusicFile, CollectSoundFile, GoalSoundFile};
+  std::vector<std::string> files = {CatalogueFileName, SettingsFileName, FullScreenChoiceFileName,
+                                    MusicFile,         CollectSoundFile, GoalSoundFile};
   // The catalogue is read here only for its picture names; the start-up reads it
   // again, and what it held before is put back.
   const std::vector<TLevelEntry> catalogue = LevelCatalogue;
@@ -95,6 +97,12 @@ bool SessionRecorder::Start(const std::string& path, FrameStepTickSource& clock,
       error = "will not record into '" + written + "': it is the game's own file " + *file;
       return false;
     }
+  }
+  // The report's name is made, not chosen: what stands there must be a plain file.
+  if (struct stat report {}; ::lstat((path_ + ".json").c_str(), &report) == 0 && !S_ISREG(report.st_mode)) {
+    error = "will not write the report '" + path_ + ".json': it is " +
+            (S_ISLNK(report.st_mode) ? "a link" : "not a regular file");
+    return false;
   }
   auto out = std::make_unique<std::ofstream>();
   if (!OpenRecordingFile(path_, *out, error)) return false;

@@ -1,12 +1,18 @@
 #include "session/state_report.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <sstream>
 
 #include "state/uvamo.h"
 #include "platform/platform_hooks.h"
+#include "platform/regular_file.h"
 #include "platform/tick_counter.h"
 #include "platform/sdl/cp1250_text.h"
 #include "presentation/overlay_layers.h"
@@ -109,11 +115,18 @@ std::string ReplayReportJson(int64_t frames, uint32_t tick, const std::vector<st
 
 bool WriteReplayReport(const std::string& path, int64_t frames, const std::vector<std::string>& errors,
                        std::string& error) {
-  std::ofstream json(path, std::ios::binary | std::ios::trunc);
-  json << ReplayReportJson(frames, GetTickCount(), errors) << '\n';
-  json.close();
-  if (json.fail()) {
-    error = "cannot write '" + path + "'";
+  // Never through a link, never into a pipe or device: a plain file or a new one.
+  const FileDescriptor file(
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666));
+  struct stat info {};
+  if (!file.IsOpen() || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = "cannot write '" + path + "': " +
+            (!file.IsOpen() && errno != ELOOP ? std::strerror(errno) : "not a regular file");
+    return false;
+  }
+  const std::string text = ReplayReportJson(frames, GetTickCount(), errors) + "\n";
+  if (::ftruncate(file.Get(), 0) != 0 || ::write(file.Get(), text.data(), text.size()) != ssize_t(text.size())) {
+    error = "cannot write '" + path + "': " + std::strerror(errno);
     return false;
   }
   return true;

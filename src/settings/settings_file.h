@@ -6,6 +6,9 @@
 #include <string>
 
 inline constexpr const char* SettingsFileName = "beallit.dat";
+// The player's other file beside it: whether the game was last left in full screen
+// (kept by the window, app/window/fullscreen_choice.h).
+inline constexpr const char* FullScreenChoiceFileName = "kepernyo.dat";
 
 // Reads the file into the five settings. Throws InOutError (platform/in_out_error.h)
 // when the file cannot be opened, is not a regular file, or a number line is not an

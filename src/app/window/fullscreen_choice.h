@@ -5,7 +5,7 @@
 
 #include <string>
 
-inline constexpr const char* FullScreenChoiceFileName = "kepernyo.dat";
+#include "settings/settings_file.h"  // FullScreenChoiceFileName
 
 // True only for a readable regular file whose first line is "1"; a missing, unreadable,
 // oversized or odd file means the window, the default.

@@ -218,6 +218,9 @@ TEST_F(RecordedSessionTest, ARecordingNeverGoesOverTheGamesOwnFiles) {
   const int32_t levelCount = CurrentLevel.LevelCount();
   fs::create_symlink("beallit.dat", "settings-link.json");
   ASSERT_EQ(::mkfifo("fifo.txt", 0600), 0);
+  std::ofstream("kepernyo.dat") << "1\r\n";
+  std::ofstream("victim.txt") << "someone else's";
+  fs::create_symlink("victim.txt", "planted.json");
   const struct {
     const char* file;
     const char* message;
@@ -227,6 +230,8 @@ TEST_F(RecordedSessionTest, ARecordingNeverGoesOverTheGamesOwnFiles) {
       {"beallit.dat", "it is the game's own file beallit.dat"},
       {"settings-link", "it is the game's own file beallit.dat"},  // FILE.json is a link to it
       {"fifo.txt", "not a regular file"},
+      {"kepernyo.dat", "it is the game's own file kepernyo.dat"},  // the full-screen choice
+      {"planted", "will not write the report '"},                  // FILE.json is a link elsewhere
   };
   for (const auto& c : cases) {
     FakeMonotonicClock real;
@@ -239,8 +244,23 @@ TEST_F(RecordedSessionTest, ARecordingNeverGoesOverTheGamesOwnFiles) {
   }
   EXPECT_EQ(ReadFile("palyak.dat"), catalogue);
   EXPECT_FALSE(fs::is_regular_file("fifo.txt"));
+  EXPECT_EQ(ReadFile("victim.txt"), "someone else's");
+  EXPECT_EQ(ReadFile("kepernyo.dat"), "1\r\n");
   // Looking at the catalogue for picture names leaves the game's state as it was.
   EXPECT_EQ(CurrentLevel.LevelCount(), levelCount);
+  fs::current_path(here);
+}
+
+TEST_F(RecordedSessionTest, TheReportIsNeverWrittenThroughALink) {
+  fs::current_path(dir / "recorded");
+  std::ofstream("victim.txt") << "someone else's";
+  fs::create_symlink("victim.txt", "report.json");
+  std::string error;
+  EXPECT_FALSE(WriteReplayReport("report.json", 3, {}, error));
+  EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+  EXPECT_EQ(ReadFile("victim.txt"), "someone else's");
+  EXPECT_TRUE(WriteReplayReport("fresh.json", 3, {}, error)) << error;
+  EXPECT_EQ(ReadFile("fresh.json").substr(0, 11), "{\"frames\":3");
   fs::current_path(here);
 }
 
