@@ -1,6 +1,7 @@
 // All run-time state of the game: one set of global records, 1-based arrays, counters
 // and flags that every subsystem reads and writes in place. Nothing here has
-// behaviour; the order in which the subsystems touch these items is the game.
+// behaviour but the reset and the counts derived from the arrays; the order in which
+// the subsystems touch these items is the game.
 //
 // A "1-based array" is a std::vector whose element 0 exists and is never used as
 // data: its size is (elements in use) + 1.
@@ -206,7 +207,9 @@ extern TSettingsDialog SettingsDialog;
 
 // Puts every item above back to its program-start value (all zero, empty, false; the
 // game screen at its design size, the panel font large, the dialog as designed) and
-// the game pointer back to the arrow. The artwork lists are read once and drawn from,
-// never changed; the layers' pictures count on from where they were, so a window
-// never takes a new picture for an old one.
+// the game pointer back to the arrow. The layers' pictures count on from where they
+// were, so a window never takes a new picture for an old one. The artwork lists are
+// not game state and no reset touches them: read once at start-up, they change only
+// where a stamp is pressed (its picture blends from then on, for the rest of the
+// process).
 void ResetGameState();
