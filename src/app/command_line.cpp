@@ -46,7 +46,8 @@ std::optional<std::string> TakeFileOption(const std::vector<std::string>& args, 
   }
   return std::nullopt;
 }
-// Reads "--level N" or "--level=N" at args[i]: a catalogue entry, 0 or more.
+// Reads "--level N" or "--level=N" at args[i]: a catalogue entry, 1 or more (whether
+// the catalogue has it is known only after the start-up).
 std::optional<std::string> TakeLevelOption(const std::vector<std::string>& args, size_t& i, TCommandLine& line) {
   std::string value;
   if (args[i] == "--level") {
@@ -55,12 +56,12 @@ std::optional<std::string> TakeLevelOption(const std::vector<std::string>& args,
   } else {
     value = args[i].substr(std::string("--level=").size());
   }
-  if (line.Level >= 0) return "option '--level' given twice";
+  if (line.Level >= 1) return "option '--level' given twice";
   const char* end = value.data() + value.size();
   const auto [stop, ec] = std::from_chars(value.data(), end, line.Level);
-  if (value.empty() || ec != std::errc() || stop != end || line.Level < 0) {
+  if (value.empty() || ec != std::errc() || stop != end || line.Level < 1) {
     line.Level = -1;
-    return "option '--level' needs a level number, not '" + value.substr(0, 200) + "'";
+    return "option '--level' needs a level number from 1, not '" + value.substr(0, 200) + "'";
   }
   return std::nullopt;
 }

@@ -13,7 +13,7 @@ struct TCommandLine {
   std::string PlayFile;    // --play FILE
   std::string ReportFile;  // --report FILE: with --play, the state at its end as vamo-replay prints it
   std::string GameDir;     // --game-dir DIR: play this game folder instead of the current one
-  int32_t Level = -1;      // --level N: start catalogue entry N after start-up; -1 for the menu
+  int32_t Level = -1;      // --level N: start catalogue entry N (from 1) after start-up; -1 for the menu
   std::string Error;       // what was wrong, for Action Error (no program name, no newline)
 };
 

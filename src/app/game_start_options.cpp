@@ -3,11 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-
-#include "state/uvamo.h"
-#include "levels/level_operations.h"
 
 bool EnterGameFolder(const std::string& gameDir, std::string& error) {
   if (gameDir.empty() || chdir(gameDir.c_str()) == 0) return true;
@@ -15,12 +11,8 @@ bool EnterGameFolder(const std::string& gameDir, std::string& error) {
   return false;
 }
 
-void StartChosenLevel(int32_t level) {
-  if (level < 0) return;
-  if (level > CurrentLevel.LevelCount()) {
-    std::fprintf(stderr, "Vamo: --level %d: the catalogue has levels 1 to %d\n", level, CurrentLevel.LevelCount());
-    return;
-  }
-  CurrentLevel.LevelIndex = level;
-  StartLevel("");
+StartChoice StartChoiceOf(const TCommandLine& line) {
+  StartChoice choice;
+  if (line.Level >= 1) choice.level = line.Level;
+  return choice;
 }

@@ -6,16 +6,15 @@
 namespace {
 // Where the panel puts its four lines (x 10) during play.
 constexpr int32_t LineTops[4] = {390, 418, 446, 472};
-constexpr int32_t PanelBackground = 11;
 constexpr int32_t PlayPointSize = 12;
 }  // namespace
 
-bool RenderHintPreview(const std::array<std::string, 4>& cp1250Lines, Bitmap32& preview, std::string& error) {
-  if (BitmapList.size() <= size_t(PanelBackground)) {
+bool RenderHintPreview(const TLevelTexts& cp1250Lines, Bitmap32& preview, std::string& error) {
+  if (BitmapList.size() <= size_t(PanelBackgroundImage)) {
     error = "the panel artwork is not loaded";
     return false;
   }
-  const Bitmap32& panel = BitmapList[PanelBackground];
+  const Bitmap32& panel = BitmapList[PanelBackgroundImage];
   preview.SetSize(panel.Width, HintPreviewBottom - HintPreviewTop);
   Bitmap32 source = panel;
   source.DrawMode = dmOpaque;

@@ -1,60 +1,43 @@
 #include "editor/safe_write.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+
+#include "platform/regular_file.h"
+#include "platform/replace_file.h"
+
+namespace {
+// Far beyond the largest picture or solution the editor writes.
+constexpr uint64_t MaxScratchBytes = uint64_t(1) << 30;
+}  // namespace
 
 bool WriteThroughTemporary(const std::string& path,
                            const std::function<bool(const std::string& temp, std::string& error)>& write,
                            std::string& error) {
-  std::string temp = path + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) {
+  std::string scratch = path + ".XXXXXX";
+  const FileDescriptor created(::mkostemp(scratch.data(), O_CLOEXEC));
+  if (!created.IsOpen()) {
     error = "cannot write " + path + ": " + std::strerror(errno);
     return false;
   }
-  close(fd);
-  std::string why;
-  if (!write(temp, why)) {
-    std::remove(temp.c_str());
+  std::string why, bytes;
+  const bool written = write(scratch, why) && ReadRegularFile(scratch, MaxScratchBytes, bytes, why);
+  ::unlink(scratch.c_str());
+  if (!written) {
     error = "cannot write " + path + ": " + why;
     return false;
   }
-  // The content must be on disk before it replaces the old file.
-  const int sync = open(temp.c_str(), O_RDONLY);
-  if (sync >= 0) {
-    fsync(sync);
-    close(sync);
-  }
-  chmod(temp.c_str(), 0644);
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    error = "cannot replace " + path + ": " + std::strerror(errno);
-    std::remove(temp.c_str());
-    return false;
-  }
-  return true;
+  return WriteFileThroughTemporary(path, bytes, error);
 }
 
 bool WriteFileThroughTemporary(const std::string& path, const std::string& bytes, std::string& error) {
-  return WriteThroughTemporary(
-      path,
-      [&bytes](const std::string& temp, std::string& why) {
-        FILE* f = std::fopen(temp.c_str(), "wb");
-        if (f == nullptr) {
-          why = std::strerror(errno);
-          return false;
-        }
-        const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-        const int closeFailed = std::fclose(f);
-        if (!ok || closeFailed != 0) {
-          why = "the write failed (disk full?)";
-          return false;
-        }
-        return true;
-      },
-      error);
+  ReplaceFailure failure;
+  if (ReplaceFile(path, bytes, InTheWay::Replace, failure)) return true;
+  error = "cannot write " + path + ": " + std::strerror(failure.errorNumber);
+  return false;
 }

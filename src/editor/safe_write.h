@@ -1,11 +1,13 @@
-// Writing a file so that a failure never leaves it half written: the bytes go to a
-// temporary file in the same folder, which then replaces the file in one rename.
+// The editor's writes go through the one file replacement (platform/replace_file.h): a
+// failure never leaves a file half written, and a link in the way is replaced, never
+// written through.
 #pragma once
 
 #include <functional>
 #include <string>
 
-// `write` writes the whole content to the temporary path it is given.
+// `write` writes the whole content to the scratch path it is given (an encoder that
+// only writes files); those bytes then replace the file at path.
 bool WriteThroughTemporary(const std::string& path,
                            const std::function<bool(const std::string& temp, std::string& error)>& write,
                            std::string& error);

@@ -1,4 +1,4 @@
-#include "code_numbers.h"
+#include "levelpack/code_numbers.h"
 
 #include "state/short_string.h"
 #include "levels/level_codes.h"

@@ -1,11 +1,7 @@
-#include "level_files.h"
+#include "levelpack/level_files.h"
 
 #include <cctype>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <sstream>
 
@@ -13,6 +9,7 @@
 #include "levels/level_file_name.h"
 #include "platform/sdl/picture_files.h"
 #include "platform/regular_file.h"
+#include "platform/replace_file.h"
 #include "platform/text_file.h"
 
 std::string FolderOf(const std::string& path) {
@@ -29,37 +26,22 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
   return ReadNamedFile(path, MaxTextFileSize, "'" + NameForMessage(path) + "'", bytes, error);
 }
 
-bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& error, bool throughLinks) {
+bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& error, bool replaceLinks) {
   const std::string name = NameForMessage(path);
-  // Not blocking on a pipe; not following a link unless asked to.
-  const int flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (throughLinks ? 0 : O_NOFOLLOW);
-  const FileDescriptor file(::open(path.c_str(), flags, 0666));
-  if (!file.IsOpen()) {
-    // A pipe without a reader answers ENXIO to a non-blocking open.
-    error = errno == ELOOP   ? "'" + name + "' is a link; nothing is written through it (give --force to do so)"
-            : errno == ENXIO ? "cannot write '" + name + "': not a regular file"
-                             : "cannot write '" + name + "': " + std::strerror(errno);
-    return false;
+  ReplaceFailure failure;
+  if (ReplaceFile(path, bytes, replaceLinks ? InTheWay::Replace : InTheWay::Refuse, failure)) return true;
+  switch (failure.kind) {
+    case ReplaceFailure::Kind::Link:
+      error = "'" + name + "' is a link; nothing is written through it (give --force to do so)";
+      break;
+    case ReplaceFailure::Kind::NotRegular:
+      error = "cannot write '" + name + "': not a regular file";
+      break;
+    default:
+      error = "cannot write '" + name + "': " + std::strerror(failure.errorNumber);
+      break;
   }
-  struct stat info {};
-  if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-    error = "cannot write '" + name + "': not a regular file";
-    return false;
-  }
-  if (::ftruncate(file.Get(), 0) != 0) {
-    error = "cannot write '" + name + "': " + std::strerror(errno);
-    return false;
-  }
-  for (size_t done = 0; done < bytes.size();) {
-    const ssize_t count = ::write(file.Get(), bytes.data() + done, bytes.size() - done);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) {
-      error = "cannot write '" + name + "': " + std::strerror(count < 0 ? errno : EIO);
-      return false;
-    }
-    done += size_t(count);
-  }
-  return true;
+  return false;
 }
 
 bool PictureNameOf(const std::string& pattern, int32_t index, std::string& name, std::string& error) {

@@ -17,10 +17,11 @@ std::string JoinPath(const std::string& folder, const std::string& name);
 // devices are refused, and so is a file over MaxTextFileSize (the game's own cap for its
 // text files); the error names the file as "cannot read 'NAME': ...".
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error);
-// Writes a regular file, never through a link (the tool makes none) unless
-// `throughLinks` (--force); a pipe, device or folder in its place is refused.
+// Replaces a file through ReplaceFile (platform/replace_file.h), never writing through
+// a link: a link in its place is refused (the tool makes none) or, with `replaceLinks`
+// (--force), replaced itself; a pipe, device or folder in its place is refused too.
 bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& error,
-                    bool throughLinks = false);
+                    bool replaceLinks = false);
 
 // Reads the folder's palyak.dat with the game's own reader into the game's catalogue,
 // keeping its bytes; false after telling `err` why it could not.

@@ -1,9 +1,9 @@
-#include "level_source.h"
+#include "levelpack/level_source.h"
 
 #include <charconv>
 #include <map>
 
-#include "code_numbers.h"
+#include "levelpack/code_numbers.h"
 #include "platform/sdl/cp1250_text.h"
 
 namespace {

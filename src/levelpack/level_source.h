@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "state/uvamo.h"
+
 // Tool names in the source, with the catalogue value each stands for.
 struct ToolName {
   const char* Name;
@@ -31,7 +33,7 @@ struct SourceLevel {
   int32_t ParticleTotal = 0;
   int32_t Goal = 0;
   std::vector<int32_t> Tools;          // catalogue tool values, in inventory order
-  std::array<std::string, 4> Texts;    // Windows-1250, ready for the catalogue
+  TLevelTexts Texts;                   // Windows-1250, as the catalogue entry holds them
 };
 
 struct LevelSource {

@@ -1,4 +1,4 @@
-#include "panel_text.h"
+#include "levelpack/panel_text.h"
 
 #include "platform/sdl/text_renderer.h"
 

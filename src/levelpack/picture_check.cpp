@@ -1,4 +1,4 @@
-#include "picture_check.h"
+#include "levelpack/picture_check.h"
 
 #include "state/uvamo.h"
 #include "levels/level_operations.h"

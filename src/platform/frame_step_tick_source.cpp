@@ -20,7 +20,7 @@ FrameStepTickSource::FrameStepTickSource(MonotonicClock& clock, uint32_t startTi
 uint32_t FrameStepTickSource::Now() { return Reading(step_); }
 
 int64_t FrameStepTickSource::RealStep() {
-  return std::max<int64_t>(0, (clock_.Micros() - originMicros_) / FrameStepMicros);
+  return std::max<int64_t>(0, FrameStepAt(clock_.Micros() - originMicros_));
 }
 
 void FrameStepTickSource::SleepUntilStep(int64_t step) {

@@ -58,7 +58,7 @@ class FrameStepTickSource final : public TickSource {
   int64_t Step() const { return step_; }
 
  private:
-  uint32_t Reading(int64_t step) const { return uint32_t(uint64_t(start_) + FrameStepMillis(step) + extra_); }
+  uint32_t Reading(int64_t step) const { return FrameStepReading(start_, step, extra_); }
   int64_t RealStep();
   void SleepUntilStep(int64_t step);
 

@@ -21,8 +21,6 @@ struct PlatformServices {
   TickSource* Clock = nullptr;
   // The random generator's seed at start-up. Empty: a high-resolution clock.
   std::function<uint32_t()> Seed;
-  // The game loop's event step after every pass; the host frame installs it.
-  std::function<void()> EventStep;
   // The settings dialog's own toolkit events, handled in every event step.
   std::function<void()> DialogEvents;
   // Showing the settings dialog without waiting for it. Empty: only its model shows.

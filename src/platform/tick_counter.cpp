@@ -23,11 +23,11 @@ uint32_t RealTickSource::Now() { return uint32_t(originTick_ + uint64_t((MicrosN
 uint32_t RealTickSource::WaitForFrameChange(uint32_t last) {
   for (;;) {
     const int64_t elapsed = MicrosNow() - originMicros_;
-    const int64_t step = elapsed / 15625;
-    const uint32_t reading = uint32_t(originTick_ + FrameStepMillis(step));
+    const int64_t step = FrameStepAt(elapsed);
+    const uint32_t reading = FrameStepReading(originTick_, step);
     if (reading != last) return reading;
     // Sleep until the next step rather than spinning.
-    const int64_t nextMicros = (step + 1) * 15625;
+    const int64_t nextMicros = (step + 1) * FrameStepMicros;
     std::this_thread::sleep_for(std::chrono::microseconds(nextMicros - elapsed));
   }
 }
@@ -40,8 +40,7 @@ int64_t FrameSteps::StepOf(int64_t frame, int64_t previousStep) const {
 }
 
 uint32_t VirtualTickSource::Now() {
-  const int64_t k = step_ < 0 ? 0 : step_;
-  return uint32_t(uint64_t(start_) + FrameStepMillis(k) + extra_);
+  return FrameStepReading(start_, step_ < 0 ? 0 : step_, extra_);
 }
 
 uint32_t VirtualTickSource::WaitForFrameChange(uint32_t last) {

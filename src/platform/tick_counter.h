@@ -73,7 +73,17 @@ class VirtualTickSource final : public TickSource {
 TickSource& CurrentTickSource();
 uint32_t GetTickCount();
 
+// The frame clock's arithmetic, the same for every clock: 64 steps a second, each
+// 15 625 µs; a millisecond reading is the clock's start plus the step's whole
+// milliseconds.
+inline constexpr int64_t FramesPerSecond = 64;
+inline constexpr int64_t FrameStepMicros = 1'000'000 / FramesPerSecond;
 // Milliseconds at which frame step k begins, relative to the clock's origin.
-inline uint64_t FrameStepMillis(int64_t k) { return uint64_t(k) * 15625u / 1000u; }
-// Microseconds of one step of the frame clock (64 steps a second).
-inline constexpr int64_t FrameStepMicros = 15625;
+inline uint64_t FrameStepMillis(int64_t k) { return uint64_t(k) * uint64_t(FrameStepMicros) / 1000u; }
+// The step real time has reached elapsedMicros after the clock's origin.
+inline int64_t FrameStepAt(int64_t elapsedMicros) { return elapsedMicros / FrameStepMicros; }
+// The counter's reading during step k of a clock that read startTick at step 0 and was
+// moved on by extraMillis besides (its sleeps), wrapping at 2^32.
+inline uint32_t FrameStepReading(uint32_t startTick, int64_t k, uint64_t extraMillis = 0) {
+  return uint32_t(uint64_t(startTick) + FrameStepMillis(k) + extraMillis);
+}

@@ -11,9 +11,32 @@ inline constexpr int BitmapListSize = 21;
 inline constexpr int EszkozListSize = 12;
 
 extern std::vector<Bitmap32> BitmapList;
-// The data panel's background in BitmapList: start-up, a level's start and every
-// panel repaint begin from it.
-inline constexpr int PanelBackgroundImage = 11;
+// The images of BitmapList by meaning, their index in the list.
+enum BitmapListImage : int {
+  CursorLeftImage = 0,
+  CursorRightImage = 1,
+  EraserImage = 2,
+  StartButtonImage = 3,  // the menu's three buttons, then the same lit
+  SettingsButtonImage = 4,
+  ExitButtonImage = 5,
+  StartButtonLitImage = 6,
+  SettingsButtonLitImage = 7,
+  ExitButtonLitImage = 8,
+  TitleImage = 9,
+  CardImage = 10,
+  // The data panel's background: start-up, a level's start and every panel repaint
+  // begin from it.
+  PanelBackgroundImage = 11,
+  MarkerImage = 12,
+  CodeBoxImage = 13,
+  HaloImage = 14,
+  LevelDoneImage = 15,
+  StageDoneImage = 16,
+  FinalImage = 17,
+  DiggingHaloImage = 18,
+  DiggerImage = 19,
+  BubbleImage = 20,
+};
 extern std::vector<Bitmap32> EszkozList;
 
 // True when v names an image of EszkozList (catalogue tool values come from a file).

@@ -16,9 +16,7 @@
 #include "world/tools.h"
 #include "world/water_source.h"
 
-
 namespace {
-constexpr int DiggerImage = 19;
 
 constexpr uint32_t White = 0xFFFFFFFFu;
 constexpr uint32_t Blue = 0xFF0000FFu;

@@ -7,15 +7,6 @@
 #include "presentation/overlay_layers.h"
 
 namespace {
-constexpr int StartButtonImage = 3;
-constexpr int SettingsButtonImage = 4;
-constexpr int ExitButtonImage = 5;
-constexpr int StartButtonLitImage = 6;
-constexpr int SettingsButtonLitImage = 7;
-constexpr int ExitButtonLitImage = 8;
-constexpr int TitleImage = 9;
-constexpr int BubbleImage = 20;
-
 constexpr uint32_t OpaqueWhite = 0xFFFFFFFFu;
 
 void CopyWholeImage(int n, int32_t x, int32_t y) {

@@ -16,15 +16,6 @@
 namespace {
 void MarkRebuilt(TBitmapLayer& layer) { layer.Generation = ++LastLayerGeneration; }
 
-constexpr int CardImage = 10;
-constexpr int MarkerImage = 12;
-constexpr int CodeBoxImage = 13;
-constexpr int HaloImage = 14;
-constexpr int LevelDoneImage = 15;
-constexpr int StageDoneImage = 16;
-constexpr int FinalImage = 17;
-constexpr int DiggingHaloImage = 18;
-
 constexpr TFieldRect CardRect{80, 220, 320, 380};
 constexpr TFieldRect CodeBoxRect{100, 320, 300, 370};
 constexpr int32_t CardTextSize = 14;

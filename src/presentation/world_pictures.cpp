@@ -4,10 +4,6 @@
 #include "presentation/overlay_layers.h"
 
 namespace {
-constexpr int CursorLeftImage = 0;
-constexpr int CursorRightImage = 1;
-constexpr int EraserImage = 2;
-
 const Bitmap32& ArtworkCursor(bool facingRight) {
   return ListImage(BitmapList, facingRight ? CursorRightImage : CursorLeftImage);
 }

@@ -60,103 +60,121 @@ uint16_t KeyCodeOfName(const std::string& name) {
   return 0;
 }
 
+namespace {
+// The keys of down, up, key and type.
+bool ParseKeyAction(const std::string& action, std::istringstream& words, ScriptEvent event,
+                    std::vector<ScriptEvent>& events, std::string& message) {
+  std::string argument;
+  words >> argument;
+  if (action == "type") {
+    for (char c : argument) {
+      event.kind = ScriptEvent::Kind::Key;
+      event.key = KeyOfCharacter(c);
+      if (event.key == 0) {
+        message = "cannot type '" + QuoteForMessage(std::string(1, c)) + "'";
+        return false;
+      }
+      events.push_back(event);
+    }
+    return true;
+  }
+  event.key = KeyCodeOfName(argument);
+  if (event.key == 0) {
+    message = "unknown key '" + QuoteForMessage(argument) + "'";
+    return false;
+  }
+  event.kind = action == "down" ? ScriptEvent::Kind::KeyDown
+               : action == "up" ? ScriptEvent::Kind::KeyUp
+                                : ScriptEvent::Kind::Key;
+  events.push_back(event);
+  return true;
+}
+
+// Two whole numbers from lowest to highest, for move and screen.
+bool ParsePair(std::istringstream& words, int64_t lowest, int64_t highest, int32_t& a, int32_t& b) {
+  int64_t x = 0, y = 0;
+  std::string xs, ys;
+  if (!(words >> xs >> ys) || !ParseInt(xs, x) || !ParseInt(ys, y) || x < lowest || x > highest || y < lowest ||
+      y > highest)
+    return false;
+  a = int32_t(x);
+  b = int32_t(y);
+  return true;
+}
+
+// One action with its arguments, appended to events; false with the message otherwise.
+bool ParseAction(const std::string& action, std::istringstream& words, ScriptEvent event,
+                 std::vector<ScriptEvent>& events, std::string& message) {
+  if (action == "down" || action == "up" || action == "key" || action == "type")
+    return ParseKeyAction(action, words, event, events, message);
+  if (const ScriptEvent::Kind* plain = PlainAction(action)) {
+    event.kind = *plain;
+  } else if (action == "move") {
+    event.kind = ScriptEvent::Kind::Move;
+    if (!ParsePair(words, -100000, 100000, event.x, event.y)) {
+      message = "move needs two whole numbers X Y";
+      return false;
+    }
+  } else if (action == "screen") {
+    event.kind = ScriptEvent::Kind::Screen;
+    if (!ParsePair(words, 1, MaxScriptScreenSide, event.x, event.y)) {
+      message = "screen needs a width and a height from 1 to " + std::to_string(MaxScriptScreenSide);
+      return false;
+    }
+  } else if (action == "dialog") {
+    event.kind = ScriptEvent::Kind::Dialog;
+    if (!ParseDialogCommand(words, event.dialog, message)) return false;
+  } else {
+    message = "unknown action '" + QuoteForMessage(action) + "'";
+    return false;
+  }
+  events.push_back(event);
+  return true;
+}
+
+// One line of the script (its comment already cut off); false with the message.
+bool ParseScriptLine(const std::string& line, std::vector<ScriptEvent>& events, std::string& message) {
+  std::istringstream words(line);
+  std::string frameText, action;
+  if (!(words >> frameText)) return true;  // blank or comment-only line
+  ScriptEvent event;
+  if (!ParseInt(frameText, event.frame) || event.frame < 0 || event.frame > MaxScriptFrames) {
+    message = "bad frame number '" + QuoteForMessage(frameText) + "'";
+    return false;
+  }
+  if (!(words >> action)) {
+    message = "no action";
+    return false;
+  }
+  if (!ParseAction(action, words, event, events, message)) return false;
+  std::string extra;
+  if (words >> extra) {
+    message = "unexpected '" + QuoteForMessage(extra) + "'";
+    return false;
+  }
+  if (events.size() > MaxScriptEvents) {
+    message = "more than " + std::to_string(MaxScriptEvents) + " events";
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
 bool ParseReplayScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error) {
   std::istringstream lines(text);
   std::string line;
   int lineNumber = 0;
   while (std::getline(lines, line)) {
     ++lineNumber;
+    const std::string where = "script line " + std::to_string(lineNumber) + ": ";
     if (line.size() > MaxScriptLineLength) {
-      error = "script line " + std::to_string(lineNumber) + ": longer than " + std::to_string(MaxScriptLineLength) +
-              " bytes";
+      error = where + "longer than " + std::to_string(MaxScriptLineLength) + " bytes";
       return false;
     }
     if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-    std::istringstream words(line);
-    std::string frameText, action;
-    if (!(words >> frameText)) continue;  // blank or comment-only line
-    const std::string where = "script line " + std::to_string(lineNumber) + ": ";
-    ScriptEvent event;
-    if (!ParseInt(frameText, event.frame) || event.frame < 0 || event.frame > MaxScriptFrames) {
-      error = where + "bad frame number '" + QuoteForMessage(frameText) + "'";
-      return false;
-    }
-    if (!(words >> action)) {
-      error = where + "no action";
-      return false;
-    }
-    std::string argument;
-    if (action == "down" || action == "up" || action == "key") {
-      words >> argument;
-      event.key = KeyCodeOfName(argument);
-      if (event.key == 0) {
-        error = where + "unknown key '" + QuoteForMessage(argument) + "'";
-        return false;
-      }
-      event.kind = action == "down" ? ScriptEvent::Kind::KeyDown
-                   : action == "up" ? ScriptEvent::Kind::KeyUp
-                                    : ScriptEvent::Kind::Key;
-      events.push_back(event);
-    } else if (action == "type") {
-      words >> argument;
-      for (char c : argument) {
-        event.kind = ScriptEvent::Kind::Key;
-        event.key = KeyOfCharacter(c);
-        if (event.key == 0) {
-          error = where + "cannot type '" + QuoteForMessage(std::string(1, c)) + "'";
-          return false;
-        }
-        events.push_back(event);
-      }
-    } else if (action == "move") {
-      int64_t x = 0, y = 0;
-      std::string xs, ys;
-      if (!(words >> xs >> ys) || !ParseInt(xs, x) || !ParseInt(ys, y) || x < -100000 || x > 100000 ||
-          y < -100000 || y > 100000) {
-        error = where + "move needs two whole numbers X Y";
-        return false;
-      }
-      event.kind = ScriptEvent::Kind::Move;
-      event.x = int32_t(x);
-      event.y = int32_t(y);
-      events.push_back(event);
-    } else if (const ScriptEvent::Kind* plain = PlainAction(action)) {
-      event.kind = *plain;
-      events.push_back(event);
-    } else if (action == "screen") {
-      int64_t w = 0, h = 0;
-      std::string ws, hs;
-      if (!(words >> ws >> hs) || !ParseInt(ws, w) || !ParseInt(hs, h) || w < 1 || w > MaxScriptScreenSide ||
-          h < 1 || h > MaxScriptScreenSide) {
-        error = where + "screen needs a width and a height from 1 to " + std::to_string(MaxScriptScreenSide);
-        return false;
-      }
-      event.kind = ScriptEvent::Kind::Screen;
-      event.x = int32_t(w);
-      event.y = int32_t(h);
-      events.push_back(event);
-    } else if (action == "activate") {
-      event.kind = ScriptEvent::Kind::Activate;
-      events.push_back(event);
-    } else if (action == "dialog") {
-      std::string message;
-      if (!ParseDialogCommand(words, event.dialog, message)) {
-        error = where + message;
-        return false;
-      }
-      event.kind = ScriptEvent::Kind::Dialog;
-      events.push_back(event);
-    } else {
-      error = where + "unknown action '" + QuoteForMessage(action) + "'";
-      return false;
-    }
-    std::string extra;
-    if (words >> extra) {
-      error = where + "unexpected '" + QuoteForMessage(extra) + "'";
-      return false;
-    }
-    if (events.size() > MaxScriptEvents) {
-      error = where + "more than " + std::to_string(MaxScriptEvents) + " events";
+    std::string message;
+    if (!ParseScriptLine(line, events, message)) {
+      error = where + message;
       return false;
     }
   }

@@ -66,7 +66,7 @@ void SyncTimerTick() { CopyDialogToSettings(); }
 
 void RunSettingsDialogTimer(Tick now) {
   TTimer& timer = SettingsDialog.SyncTimer;
-  if (!timer.Enabled || Tick(now - timer.LastTick) < timer.Interval) return;
+  if (!timer.Due(now)) return;
   timer.LastTick = now;
   SyncTimerTick();
 }

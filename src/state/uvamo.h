@@ -34,14 +34,42 @@ struct TPlayState {
   int32_t MouseY = 0;
 };
 
-struct TLevelEntry {
-  ShortString Code;
-  int32_t ToolCount = 0;
-  std::vector<int32_t> ToolList = std::vector<int32_t>(1);  // 1-based
+// A level's four panel texts (Windows-1250), held alike by the catalogue entry and the
+// level pack's source; also by number, 0 to 3, and in order.
+struct TLevelTexts {
   std::string Text1;
   std::string Text2;
   std::string Text3;
   std::string Text4;
+
+  static constexpr size_t Count = 4;
+  std::string& operator[](size_t i) { return i == 0 ? Text1 : i == 1 ? Text2 : i == 2 ? Text3 : Text4; }
+  const std::string& operator[](size_t i) const { return i == 0 ? Text1 : i == 1 ? Text2 : i == 2 ? Text3 : Text4; }
+  bool operator==(const TLevelTexts&) const = default;
+
+  // Text1 to Text4 in a range-for.
+  class TextIterator {
+   public:
+    TextIterator(const TLevelTexts& texts, size_t i) : texts_(&texts), i_(i) {}
+    const std::string& operator*() const { return (*texts_)[i_]; }
+    TextIterator& operator++() {
+      ++i_;
+      return *this;
+    }
+    bool operator==(const TextIterator&) const = default;
+
+   private:
+    const TLevelTexts* texts_;
+    size_t i_;
+  };
+  TextIterator begin() const { return {*this, 0}; }
+  TextIterator end() const { return {*this, Count}; }
+};
+
+struct TLevelEntry : TLevelTexts {
+  ShortString Code;
+  int32_t ToolCount = 0;
+  std::vector<int32_t> ToolList = std::vector<int32_t>(1);  // 1-based
   int32_t FlowRate = 0;
   int32_t HoldTime = 0;
   int32_t ParticleTotal = 0;
@@ -184,10 +212,15 @@ struct TTrackBar {
   int32_t Position = 0;
 };
 
+// A timer on the game's millisecond counter (the settings dialog's, the main window's
+// two): it fires in the event step once its interval has passed since it was started
+// or last fired.
 struct TTimer {
   bool Enabled = false;
   uint32_t Interval = 10;  // ms
   Tick LastTick = 0;       // when it was started or last fired
+
+  bool Due(Tick now) const { return Enabled && Tick(now - LastTick) >= Interval; }
 };
 
 // The dialog's controls as the player left them; what the buttons and the timer do is

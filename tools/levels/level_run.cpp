@@ -67,7 +67,7 @@ LevelRunResult RunLevel(const LevelRun& run) {
     return true;
   };
   std::string json;
-  if (RunReplay(options, json, result.error) != ReplayOk) return result;
+  if (RunHeadlessReplay(options, json, result.error) != ReplayOk) return result;
   if (!result.started) result.error = "level " + run.code + " did not start";
   result.collected = PlayState.Collected;
   result.goal = CurrentLevel.Goal;
@@ -86,7 +86,7 @@ bool ReadCatalogue(const std::string& gameDir, std::vector<TLevelEntry>& entries
     read = true;
   };
   std::string json;
-  if (RunReplay(options, json, error) != ReplayOk) return false;
+  if (RunHeadlessReplay(options, json, error) != ReplayOk) return false;
   if (!read) error = "the game in '" + gameDir + "' did not start (is palyak.dat or beallit.dat missing or broken?)";
   return read;
 }

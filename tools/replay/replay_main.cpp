@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     return ReplayOk;
   }
   std::string json;
-  const int status = RunReplay(options, json, error);
+  const int status = RunHeadlessReplay(options, json, error);
   if (status != ReplayOk) {
     std::fprintf(stderr, "vamo-replay: %s\n", error.c_str());
     return status;

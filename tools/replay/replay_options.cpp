@@ -12,7 +12,8 @@ const char* const ReplayUsage =
     "--code and --level are skipped, only Esc, close and activate act, and the status is\n"
     "still 0 (1 only for a game folder that cannot be used).\n"
     "  --code CODE        after start-up, confirm CODE as the code box's Enter does\n"
-    "  --level N          after start-up, start catalogue entry N\n"
+    "  --level N          after start-up, start catalogue entry N (from 1; one the catalogue\n"
+    "                     does not have is a usage error)\n"
     "  --script FILE      input events, one per line: FRAME ACTION [ARGS]; '#' starts a comment\n"
     "                     ACTION: down KEY | up KEY | key KEY | type TEXT | move X Y | click | close\n"
     "                     | activate (the main window gains the focus: the first time, or after\n"
@@ -85,7 +86,7 @@ bool ParseReplayOptions(int argc, const char* const* argv, ReplayOptions& option
       options.code = std::string(value);
     } else if (arg == "--level") {
       int32_t n = 0;
-      ok = ParseNumber(value, n);
+      ok = ParseNumber(value, n) && n >= 1;  // the catalogue counts its levels from 1
       options.level = n;
     } else if (arg == "--script") {
       options.scriptFile = std::string(value);

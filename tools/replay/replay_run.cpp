@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/core/activation.h"
 #include "app/core/event_step.h"
 #include "app/core/game_loop.h"
 #include "app/core/startup.h"
@@ -55,25 +56,19 @@ bool UntilHolds(UntilCondition until) {
 class ReplayHost final : public FrameHost {
  public:
   // framesRun: counts every frame run and every idle clock step.
-  ReplayHost(TickSource& clock, InputSource& input, WindowTimers& timers, int64_t& framesRun,
-             std::function<bool()> goOn, std::function<bool(int64_t)> afterFrame)
-      : clock_(clock),
-        input_(input),
-        timers_(timers),
-        framesRun_(framesRun),
-        goOn_(std::move(goOn)),
-        afterFrame_(std::move(afterFrame)) {}
+  ReplayHost(TickSource& clock, int64_t& framesRun, std::function<bool()> goOn,
+             std::function<bool(int64_t)> afterFrame)
+      : clock_(clock), framesRun_(framesRun), goOn_(std::move(goOn)), afterFrame_(std::move(afterFrame)) {}
 
   // Three steps of the frame clock without a game loop: no frame runs, but time goes
-  // on so scripted events arrive at their frames; then an event step.
-  bool IdlePass() override {
-    for (int step = 0; step < 3; ++step) {
+  // on so scripted events arrive at their frames.
+  bool IdleWait() override {
+    for (int step = 0; step < FramesPerPass; ++step) {
       PlayState.LastFrameTick = clock_.WaitForFrameChange(PlayState.LastFrameTick);
       ++framesRun_;
       if (!goOn_()) return false;
     }
-    RunEventStep(input_, timers_);
-    return !QuitRequested;
+    return true;
   }
 
   bool ContinueAfterFrame() override {
@@ -84,57 +79,94 @@ class ReplayHost final : public FrameHost {
 
  private:
   TickSource& clock_;
-  InputSource& input_;
-  WindowTimers& timers_;
   int64_t& framesRun_;
   std::function<bool()> goOn_;
   std::function<bool(int64_t)> afterFrame_;
 };
 
-}  // namespace
-
-int RunReplay(const ReplayOptions& options, std::string& json, std::string& error) {
-  RecordedScript script;
-  if (!options.scriptFile.empty() && !ReadRecordedScript(options.scriptFile, script, error)) return ReplayUsageError;
+// The recording named on the command line with the events a tool adds, in frame order.
+bool ReadRunScript(const ReplayOptions& options, RecordedScript& script, std::string& error) {
+  if (!options.scriptFile.empty() && !ReadRecordedScript(options.scriptFile, script, error)) return false;
   if (!options.events.empty()) {
     script.events.insert(script.events.end(), options.events.begin(), options.events.end());
     std::stable_sort(script.events.begin(), script.events.end(),
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
   }
-  const std::vector<ScriptEvent>& events = script.events;
+  return true;
+}
+
+// The files the run writes at its end, named from the folder the run began in.
+struct RunOutputs {
+  std::string field, screen, panel, soundLog;
+};
+
+RunOutputs OutputsFrom(const ReplayOptions& options) {
+  const std::filesystem::path here = std::filesystem::current_path();
+  auto absolute = [&](const std::string& file) { return file.empty() ? file : (here / file).string(); };
+  return {absolute(options.fieldFile), absolute(options.screenFile), absolute(options.panelFile),
+          absolute(options.soundLogFile)};
+}
+
+bool WriteOutputs(const RunOutputs& files, const ReplaySound& sound, std::string& error) {
+  if (!files.field.empty() && !SaveBmp24(Field, files.field, error)) return false;
+  if (!files.soundLog.empty() && !sound.WriteLog(files.soundLog, error)) return false;
+  if (!files.screen.empty()) {
+    Bitmap32 screen;
+    ComposeGameScreen(screen);
+    if (!SavePng(screen, files.screen, error)) return false;
+  }
+  if (!files.panel.empty()) {
+    Bitmap32 panel;
+    ComposePanel(panel);
+    if (!SavePng(panel, files.panel, error)) return false;
+  }
+  return true;
+}
+
+// The game reads and writes its files relative to the working directory: the game
+// folder during the run, the folder the run began in again after it.
+class WorkingDirectoryGuard {
+ public:
+  WorkingDirectoryGuard() : saved_(std::filesystem::current_path()) {}
+  ~WorkingDirectoryGuard() {
+    std::error_code ignored;
+    std::filesystem::current_path(saved_, ignored);
+  }
+  WorkingDirectoryGuard(const WorkingDirectoryGuard&) = delete;
+  WorkingDirectoryGuard& operator=(const WorkingDirectoryGuard&) = delete;
+
+ private:
+  std::filesystem::path saved_;
+};
+
+// Fonts and libraries are closed again however the run ends.
+struct SdlPlatformGuard {
+  ~SdlPlatformGuard() { ShutdownSdlPlatform(); }
+};
+
+}  // namespace
+
+int RunHeadlessReplay(const ReplayOptions& options, std::string& json, std::string& error) {
+  RecordedScript script;
+  if (!ReadRunScript(options, script, error)) return ReplayUsageError;
   // A recording's own seed, start tick and length stand where the options are silent.
   const uint32_t seed = options.seedGiven ? options.seed : script.seed.value_or(options.seed);
   const uint32_t startTick = options.startTickGiven ? options.startTick : script.startTick.value_or(options.startTick);
   const int64_t frameLimit = options.framesGiven || !script.frames ? options.frames : *script.frames + 1;
-  const std::filesystem::path here = std::filesystem::current_path();
-  auto absolute = [&](const std::string& file) { return file.empty() ? file : (here / file).string(); };
-  const std::string fieldFile = absolute(options.fieldFile);
-  const std::string screenFile = absolute(options.screenFile);
-  const std::string panelFile = absolute(options.panelFile);
-  const std::string soundLogFile = absolute(options.soundLogFile);
+  const RunOutputs outputs = OutputsFrom(options);
 
+  WorkingDirectoryGuard workingDirectory;
   std::error_code ec;
   std::filesystem::current_path(options.gameDir, ec);
   if (ec) {
     error = "cannot use game folder '" + options.gameDir + "': " + ec.message();
     return ReplayGameDirUnusable;
   }
-  // The game reads and writes its files relative to the working directory.
-  struct WorkingDirectoryGuard {
-    std::filesystem::path saved;
-    ~WorkingDirectoryGuard() {
-      std::error_code ignored;
-      std::filesystem::current_path(saved, ignored);
-    }
-  } workingDirectory{here};
 
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   if (!InitSdlPlatform(error)) return ReplayGameDirUnusable;
-  // Fonts and libraries are closed again however the run ends.
-  struct RunGuard {
-    ~RunGuard() { ShutdownSdlPlatform(); }
-  } guard;
+  SdlPlatformGuard platform;
   if (!LoadArtwork(error)) return ReplayGameDirUnusable;
 
   std::vector<std::string> errorBoxes;
@@ -160,44 +192,18 @@ int RunReplay(const ReplayOptions& options, std::string& json, std::string& erro
 
   // A start-up that fails leaves the program as the window would: no loop, no frames,
   // only Esc, closing and a new activation act. Its error is in the report.
-  FormActivate();
-  timers.AfterActivation(GetTickCount());
-  if (Initialised) {
-    if (options.afterStartup) options.afterStartup();
-    if (options.level && (*options.level < 0 || *options.level > CurrentLevel.LevelCount())) {
-      error = "--level " + std::to_string(*options.level) + " is not an entry of the catalogue (0.." +
-              std::to_string(CurrentLevel.LevelCount()) + ")";
-      return ReplayUsageError;
-    }
-    if (options.code) {
-      CurrentLevel.Code = *options.code;
-      StartLevel(*options.code);
-    } else if (options.level) {
-      CurrentLevel.LevelIndex = *options.level;
-      StartLevel("");
-    }
-  }
+  StartChoice choice{options.code, options.level, options.afterStartup};
+  if (!CompleteActivation(choice, timers, error)) return ReplayUsageError;
 
   // The frames and event steps are the window's; only the input and the clock differ.
   int64_t framesRun = 0;
-  ScriptInput input(events, [&] { return framesRun; });
-  ReplayHost host(clock, input, timers, framesRun,
-                  [&] { return framesRun < frameLimit && !UntilHolds(options.until); }, options.afterFrame);
+  ScriptInput input(script.events, [&] { return framesRun; });
+  ReplayHost host(clock, framesRun, [&] { return framesRun < frameLimit && !UntilHolds(options.until); },
+                  options.afterFrame);
   if (frameLimit > 0) RunHostFrames(host, input, timers);
 
   for (const std::string& text : errorBoxes) std::fprintf(stderr, "Vamo: %s\n", text.c_str());
-  if (!fieldFile.empty() && !SaveBmp24(Field, fieldFile, error)) return ReplayGameDirUnusable;
-  if (!soundLogFile.empty() && !sound.WriteLog(soundLogFile, error)) return ReplayGameDirUnusable;
-  if (!screenFile.empty()) {
-    Bitmap32 screen;
-    ComposeGameScreen(screen);
-    if (!SavePng(screen, screenFile, error)) return ReplayGameDirUnusable;
-  }
-  if (!panelFile.empty()) {
-    Bitmap32 panel;
-    ComposePanel(panel);
-    if (!SavePng(panel, panelFile, error)) return ReplayGameDirUnusable;
-  }
+  if (!WriteOutputs(outputs, sound, error)) return ReplayGameDirUnusable;
   json = ReplayReportJson(framesRun, GetTickCount(), errorBoxes);
   return ReplayOk;
 }

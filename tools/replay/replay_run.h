@@ -11,5 +11,6 @@ inline constexpr int ReplayGameDirUnusable = 1;
 inline constexpr int ReplayUsageError = 2;
 
 // Runs the game's start-up, loop and frames on a virtual clock with the scripted
-// input. On success json holds the report; otherwise error says why.
-int RunReplay(const ReplayOptions& options, std::string& json, std::string& error);
+// input. On success json holds the report; otherwise error says why (a --level the
+// catalogue does not have is a usage error).
+int RunHeadlessReplay(const ReplayOptions& options, std::string& json, std::string& error);

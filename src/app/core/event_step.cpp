@@ -3,7 +3,6 @@
 #include "app/core/game_loop.h"
 #include "app/core/startup.h"
 #include "state/uvamo.h"
-#include "platform/services.h"
 #include "platform/tick_counter.h"
 #include "settings/settings_dialog.h"
 
@@ -14,19 +13,33 @@ void RunEventStep(InputSource& input, WindowTimers& timers) {
   if (!input.Ended()) timers.RunDue(GetTickCount());
 }
 
+namespace {
+// The game loop as the host frame runs it.
+class HostLoop final : public GameLoopHost {
+ public:
+  HostLoop(FrameHost& host, InputSource& input, WindowTimers& timers) : host_(host), input_(input), timers_(timers) {}
+  void PresentFrame() override { host_.PresentFrame(); }
+  bool ContinueAfterFrame() override { return host_.ContinueAfterFrame(); }
+  void EventStep() override { RunEventStep(input_, timers_); }
+
+ private:
+  FrameHost& host_;
+  InputSource& input_;
+  WindowTimers& timers_;
+};
+}  // namespace
+
 void RunHostFrames(FrameHost& host, InputSource& input, WindowTimers& timers) {
-  PlatformServices table = Services();
-  table.EventStep = [&] { RunEventStep(input, timers); };
-  ScopedServices frame(std::move(table));
   for (;;) {
     if (TSzal* loop = Initialised ? GameLoop() : nullptr) {
-      loop->ContinueAfterFrame = [&] { return host.ContinueAfterFrame(); };
+      HostLoop hostLoop(host, input, timers);
       host.LoopStarting();
-      loop->RunGameLoop();
-      loop->ContinueAfterFrame = nullptr;
+      loop->RunGameLoop(hostLoop);
       host.LoopEnded();
-      break;
+      return;
     }
-    if (!host.IdlePass()) break;
+    if (!host.IdleWait()) return;
+    RunEventStep(input, timers);
+    if (QuitRequested || input.Ended()) return;
   }
 }

@@ -1,6 +1,7 @@
 // The frame every host of the game runs (the window, the playback of a recording in
 // it and the headless replay) and its event step, written once here: the hosts differ
-// only in where a step's input comes from and in how they wait before the start-up.
+// only in where a step's input comes from, in how they wait before the start-up and in
+// how a frame goes on screen.
 #pragma once
 
 #include "app/core/window_timers.h"
@@ -26,12 +27,14 @@ void RunEventStep(InputSource& input, WindowTimers& timers);
 class FrameHost {
  public:
   virtual ~FrameHost() = default;
-  // One pass before a completed start-up (no game loop yet): waits as the host
-  // waits and handles the input that came. False once the run is to stop.
-  virtual bool IdlePass() = 0;
+  // Before a completed start-up (no game loop yet) each idle pass waits as the host
+  // waits, then runs one event step. False: the run is to stop without that step.
+  virtual bool IdleWait() = 0;
   // Around the game loop, which runs once, from the first completed start-up on.
   virtual void LoopStarting() {}
   virtual void LoopEnded() {}
+  // Before each frame's wait for the frame clock: the frame just run goes on screen.
+  virtual void PresentFrame() {}
   // After every frame of the loop; false ends the loop at once (tools and tests).
   virtual bool ContinueAfterFrame() { return true; }
 };

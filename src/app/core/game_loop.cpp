@@ -7,18 +7,19 @@
 
 void TSzal::WaterStep() { ReleaseWater(); }
 
-void TSzal::RunGameLoop() {
+void TSzal::RunGameLoop(GameLoopHost& host) {
   TickSource& clock = CurrentTickSource();
   for (;;) {
     WaterStep();
-    for (int frame = 0; frame < 3; ++frame) {
+    for (int frame = 0; frame < FramesPerPass; ++frame) {
+      host.PresentFrame();
       // The frame clock is the counter whose step paces the frames; its new reading
       // is what the next frame waits to see change.
       PlayState.LastFrameTick = clock.WaitForFrameChange(PlayState.LastFrameTick);
       GameTick();
-      if (ContinueAfterFrame && !ContinueAfterFrame()) return;
+      if (!host.ContinueAfterFrame()) return;
     }
-    if (Services().EventStep) Services().EventStep();
+    host.EventStep();
     if (QuitRequested) return;
   }
 }

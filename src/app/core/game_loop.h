@@ -3,25 +3,33 @@
 // window event, and ends when QuitRequested is set.
 #pragma once
 
-#include <functional>
+// Frames of the game loop's pass between two event steps.
+inline constexpr int FramesPerPass = 3;
 
-// A pass's event step and a frame's repaint are the installed services' EventStep and
-// RepaintScreen (platform/services.h).
+// What the loop asks of whatever runs it (the host frame, a test).
+class GameLoopHost {
+ public:
+  virtual ~GameLoopHost() = default;
+  // Before each frame's wait for the frame clock: the frame just run goes on screen.
+  virtual void PresentFrame() {}
+  // After every frame; false ends the loop at once, even inside a pass (tools and
+  // tests; the game itself goes on).
+  virtual bool ContinueAfterFrame() { return true; }
+  // The pass's event step.
+  virtual void EventStep() = 0;
+};
 
 class TSzal {
  public:
   // Runs passes until QuitRequested is set after a pass's event step.
-  void RunGameLoop();
-
-  // Tools and tests only: called after every frame; returning false ends the loop
-  // at once, even inside a pass. The game itself leaves it empty.
-  std::function<bool()> ContinueAfterFrame;
+  void RunGameLoop(GameLoopHost& host);
 
   // One pass's water step: the source's (world/water_source.h).
   static void WaterStep();
 };
 
-// One game frame.
+// One game frame; its repaint is the installed services' RepaintScreen
+// (platform/services.h).
 void GameTick();
 
 // Step 3 of a frame, through the installed repaint.

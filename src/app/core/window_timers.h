@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "state/uvamo.h"
+
 class WindowTimers {
  public:
   // relayout: the window's periodic re-layout (headless there is none).
@@ -21,14 +23,8 @@ class WindowTimers {
   void RunDue(uint32_t now);
 
  private:
-  struct Timer {
-    bool enabled = false;
-    uint32_t interval = 1000;
-    uint32_t last = 0;
-    bool Due(uint32_t now) const { return enabled && uint32_t(now - last) >= interval; }
-  };
   std::function<void()> relayout_;
   bool enabledOnce_ = false;
-  Timer timer1_;
-  Timer timer2_;
+  TTimer timer1_;
+  TTimer timer2_;
 };

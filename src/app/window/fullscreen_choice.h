@@ -11,7 +11,7 @@
 // oversized or odd file means the window, the default.
 bool LoadFullScreenChoice(const std::string& fileName = FullScreenChoiceFileName);
 
-// Writes the choice to a new temporary file in the same folder and renames it over the
-// old one, so a failed write never leaves half a file and nothing a level pack placed
-// there (a link) is written through. False with error set when it could not be saved.
+// Writes the choice with ReplaceFile (platform/replace_file.h): a failed write never
+// leaves half a file, and nothing a level pack placed there (a link) is written
+// through. False with error set when it could not be saved.
 bool SaveFullScreenChoice(bool fullScreen, std::string& error, const std::string& fileName = FullScreenChoiceFileName);

@@ -65,25 +65,6 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 }  // namespace
 
 
-// The frame clock that paces the frames; the frame just run is put on screen as the
-// wait for the next one begins, so each frame is presented once, with its game
-// screen and its panel together.
-class WindowTickSource final : public TickSource {
- public:
-  WindowTickSource(FrameStepTickSource& clock, std::function<void()> frameDone)
-      : clock_(clock), frameDone_(std::move(frameDone)) {}
-  uint32_t Now() override { return clock_.Now(); }
-  uint32_t WaitForFrameChange(uint32_t last) override {
-    frameDone_();
-    return clock_.WaitForFrameChange(last);
-  }
-  void Sleep(uint32_t ms) override { clock_.Sleep(ms); }
-
- private:
-  FrameStepTickSource& clock_;
-  std::function<void()> frameDone_;
-};
-
 MainWindow::MainWindow(FrameStepTickSource& clock)
     : frameClock_(clock), timers_([this] { FormResize(true); }) {}
 
@@ -134,7 +115,6 @@ bool MainWindow::Create(std::string& error) {
   // Without controller support the game simply has no gamepads.
   pads_ = std::make_unique<Gamepads>();
   pads_->Start();
-  clock_ = std::make_unique<WindowTickSource>(frameClock_, [this] { PresentPendingFrame(); });
   InstallServices();
   UpdateRenderScale();
   ApplyLayout(ClientSize());
@@ -145,7 +125,7 @@ void MainWindow::InstallServices() {
   // The program's entries (sound device, settings dialog, seed) stay; the window adds
   // its own.
   PlatformServices table = Services();
-  table.Clock = clock_.get();
+  table.Clock = &frameClock_;
   table.ErrorBox = [this](const std::string& text) { ShowError(text); };
   table.PointerShape = [this](TPointerShape shape) {
     gamePointer_ = shape;
@@ -237,17 +217,10 @@ void MainWindow::Run() {
   if (!terminated_ && !loopStarted_) RunHostFrames(*this, *this, timers_);
 }
 
-bool MainWindow::IdlePass() {
-  // A start-up that failed: what input came before it is handled as it came.
-  if (activatedOnce_ && !Initialised) HandleDeferredInput();
-  SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, IdleWaitMillis)) {
-    HandleEvent(event);
-    while (!terminated_ && !Initialised && SDL_PollEvent(&event)) HandleEvent(event);
-  }
-  if (Services().DialogEvents) Services().DialogEvents();
-  RunSettingsDialogTimer(GetTickCount());
+bool MainWindow::IdleWait() {
   if (!focusSeen_ && !focusAsked_ && SDL_GetTicks() - shownAt_ >= FocusWaitMillis) AskForFocus();
+  // Only waited for, not taken: the event step that follows handles what came.
+  SDL_WaitEventTimeout(nullptr, IdleWaitMillis);
   return !terminated_;
 }
 
@@ -282,11 +255,15 @@ void MainWindow::HandleStepInput() {
   // The pass's last frame goes on screen before the events can change the layout.
   PresentPendingFrame();
   HandleDeferredInput();
+  // Before the loop, the events after a completed start-up wait for the loop's first
+  // event step, where a recording's events all fall.
+  const bool idle = !loopStarted_;
   SDL_Event event;
-  while (!terminated_ && SDL_PollEvent(&event)) HandleEvent(event);
-  // The recorded events of this step, where the recording's own input came; the
-  // dialog's view, pumped next, then follows what they did to its model.
-  if (player_ != nullptr && !terminated_) player_->DispatchDue(frameClock_.FramesBegun());
+  while (!terminated_ && !(idle && Initialised) && SDL_PollEvent(&event)) HandleEvent(event);
+  // The recorded events of this step, where the recording's own input came (from the
+  // loop's first event step on); the dialog's view, pumped next, then follows what
+  // they did to its model.
+  if (player_ != nullptr && !terminated_ && !idle) player_->DispatchDue(frameClock_.FramesBegun());
   if (Services().DialogEvents) Services().DialogEvents();
 }
 
@@ -297,11 +274,12 @@ void MainWindow::EndPlayback() {
   terminated_ = true;
 }
 
-// Recording, input that comes before the start-up (the pointer crossing the window
-// while it waits for the focus) is kept for the loop's first event step, where the
-// replay can hand it over too.
+// Input that comes before the first activation (the pointer crossing the window while
+// it waits for the focus) is kept for the event step after it, recording or not, so a
+// recording's replay can hand it over at the same point. Playing back, the player's
+// own input never reaches the game.
 bool MainWindow::DefersInput(const SDL_Event& event) const {
-  if (recorder_ == nullptr || activatedOnce_ || loopRunning_) return false;
+  if (player_ != nullptr || activatedOnce_ || loopRunning_) return false;
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -419,10 +397,13 @@ void MainWindow::Activate() {
   if (player_ != nullptr && Initialised) return;
   if (recorder_ != nullptr) recorder_->Activated();
   activatedOnce_ = true;
-  FormActivate();
-  // The last step of a completed start-up enables the two timers.
-  timers_.AfterActivation(GetTickCount());
-  if (Initialised && afterStartUp_) std::exchange(afterStartUp_, nullptr)();
+  if (!CompleteActivation(startChoice_, timers_, usageError_)) {
+    // The command line asked for a level the catalogue does not have: the run ends
+    // at once, without saving the settings.
+    QuitRequested = true;
+    MuteAllSound();
+    terminated_ = true;
+  }
 }
 
 void MainWindow::Close() {

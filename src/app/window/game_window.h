@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/activation.h"
 #include "app/core/event_step.h"
 #include "app/core/window_timers.h"
 #include "app/window/activation_gate.h"
@@ -54,9 +55,11 @@ class MainWindow final : private InputSource, private FrameHost {
   // (except Esc and closing the window, which end the playback). The window takes the
   // recording's game screen size.
   void SetPlayer(SessionPlayer* player);
-  // Runs once, right after the first completed start-up (before the loop's first
+  // What starts right after the first completed start-up (before the loop's first
   // pass), as vamo-replay starts its --level there.
-  void SetAfterStartUp(std::function<void()> fn) { afterStartUp_ = std::move(fn); }
+  void SetStartChoice(StartChoice choice) { startChoice_ = std::move(choice); }
+  // A --level the catalogue does not have ended the run: the usage error, or "".
+  const std::string& UsageError() const { return usageError_; }
 
  private:
   void HandleEvent(const SDL_Event& event);
@@ -64,12 +67,13 @@ class MainWindow final : private InputSource, private FrameHost {
   void HandleDeferredInput();
   void HandleWindowEvent(const SDL_WindowEvent& event);
   // The host frame's parts: the window's input of an event step, waiting for events
-  // before the start-up, and the loop running.
+  // before the start-up, the loop running and a frame going on screen.
   void HandleStepInput() override;
   bool Ended() const override { return terminated_; }
-  bool IdlePass() override;
+  bool IdleWait() override;
   void LoopStarting() override { loopStarted_ = loopRunning_ = true; }
   void LoopEnded() override { loopRunning_ = false; }
+  void PresentFrame() override { PresentPendingFrame(); }
   void Activate();
   void AskForFocus();
   void Close();
@@ -106,7 +110,6 @@ class MainWindow final : private InputSource, private FrameHost {
   SDL_Cursor* arrow_ = nullptr;
   SDL_Cursor* hand_ = nullptr;
   FrameStepTickSource& frameClock_;
-  std::unique_ptr<class WindowTickSource> clock_;
   std::unique_ptr<class Gamepads> pads_;
   std::optional<ScopedServices> services_;
   WindowTimers timers_;
@@ -131,5 +134,6 @@ class MainWindow final : private InputSource, private FrameHost {
   bool terminated_ = false;
   bool fullScreen_ = false;
   SDL_Rect windowedPlace_{};  // the window's place and size before full screen
-  std::function<void()> afterStartUp_;
+  StartChoice startChoice_;
+  std::string usageError_;
 };

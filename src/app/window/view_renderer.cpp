@@ -240,19 +240,26 @@ void ViewRenderer::DrawGameScreen(const TViewLayout& layout) {
   }
   screenSkipped_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
-  const SDL_Rect kep = ToSdl(layout.Kep);
-  const bool hasKep = layout.Kep.Width > 0 && layout.Kep.Height > 0;
+  const LayerChanges layers = NoteLayerChanges(layout.Kep);
+  if (software_) {
+    DrawGameScreenBand(layout, layers);
+  } else {
+    DrawGameScreenWhole(layout, layers);
+  }
+}
+
+ViewRenderer::LayerChanges ViewRenderer::NoteLayerChanges(const TViewRect& kepRect) {
   // What the layers look like now, and the rows of the game screen a change of one
   // of them touches (where it was and where it is).
   LayerLook looks[LayerCountOnScreen];
-  int32_t layerTop = INT32_MAX, layerBottom = INT32_MIN;
+  LayerChanges changes;
   for (int i = 0; i < LayerCountOnScreen; ++i) {
     const TBitmapLayer& layer = Layers[i];
     LayerLook& look = looks[i];
     look.Visible = layer.Visible;
     if (layer.Visible) {
       look.Generation = layer.Generation;
-      const SDL_Rect where = LayerRect(layer.Location, layout.Kep);
+      const SDL_Rect where = LayerRect(layer.Location, kepRect);
       look.Where = TViewRect{where.x, where.y, where.w, where.h};
       look.MasterAlpha = layer.Image.MasterAlpha;
       look.DrawMode = layer.Image.DrawMode;
@@ -261,41 +268,47 @@ void ViewRenderer::DrawGameScreen(const TViewLayout& layout) {
     if (look == drawnLayers_[i]) continue;
     for (const LayerLook* l : {&look, &drawnLayers_[i]}) {
       if (!l->Visible) continue;
-      layerTop = std::min(layerTop, l->Where.Top);
-      layerBottom = std::max(layerBottom, l->Where.Top + l->Where.Height);
+      changes.Top = std::min(changes.Top, l->Where.Top);
+      changes.Bottom = std::max(changes.Bottom, l->Where.Top + l->Where.Height);
     }
   }
-  const bool layersChanged = layerTop < layerBottom ||
-                             !std::equal(std::begin(looks), std::end(looks), std::begin(drawnLayers_));
+  changes.Any = changes.Top < changes.Bottom ||
+                !std::equal(std::begin(looks), std::end(looks), std::begin(drawnLayers_));
   std::copy(std::begin(looks), std::end(looks), std::begin(drawnLayers_));
+  return changes;
+}
 
-  if (!software_) {
-    // A graphics card shows each picture whole: it is drawn again only when a part
-    // of it changed, and then completely.
-    bool fieldChanged = false;
-    const bool haveField = hasKep && UploadChangedRows(field_, Field, fieldChanged);
-    if (!wholeDue_ && !fieldChanged && !layersChanged) {
-      screenSkipped_ = true;
-      return;
-    }
-    FillBackground(layout);
-    if (!hasKep) return;
-    if (haveField) {
-      SDL_SetTextureBlendMode(field_.Texture, SDL_BLENDMODE_NONE);
-      SDL_SetTextureScaleMode(field_.Texture, ScaleModeOf(Field.StretchFilter));
-      SDL_RenderCopy(renderer_, field_.Texture, nullptr, &kep);
-    } else {
-      SDL_RenderFillRect(renderer_, &kep);
-    }
-    SDL_RenderSetClipRect(renderer_, &kep);
-    DrawLayers(layout.Kep);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    presentDue_ = true;
+void ViewRenderer::DrawGameScreenWhole(const TViewLayout& layout, const LayerChanges& layers) {
+  // A graphics card shows each picture whole: it is drawn again only when a part of
+  // it changed, and then completely.
+  const SDL_Rect kep = ToSdl(layout.Kep);
+  const bool hasKep = layout.Kep.Width > 0 && layout.Kep.Height > 0;
+  bool fieldChanged = false;
+  const bool haveField = hasKep && UploadChangedRows(field_, Field, fieldChanged);
+  if (!wholeDue_ && !fieldChanged && !layers.Any) {
+    screenSkipped_ = true;
     return;
   }
+  FillBackground(layout);
+  if (!hasKep) return;
+  if (haveField) {
+    SDL_SetTextureBlendMode(field_.Texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(field_.Texture, ScaleModeOf(Field.StretchFilter));
+    SDL_RenderCopy(renderer_, field_.Texture, nullptr, &kep);
+  } else {
+    SDL_RenderFillRect(renderer_, &kep);
+  }
+  SDL_RenderSetClipRect(renderer_, &kep);
+  DrawLayers(layout.Kep);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  presentDue_ = true;
+}
 
+void ViewRenderer::DrawGameScreenBand(const TViewLayout& layout, const LayerChanges& layers) {
   // SDL's software renderer draws into the window's own pixels, which keep the last
   // picture: only the band of rows where the field or a layer changed is drawn again.
+  const SDL_Rect kep = ToSdl(layout.Kep);
+  const bool hasKep = layout.Kep.Width > 0 && layout.Kep.Height > 0;
   const bool whole = wholeDue_;
   if (whole) FillBackground(layout);
   if (!hasKep) {
@@ -312,8 +325,8 @@ void ViewRenderer::DrawGameScreen(const TViewLayout& layout) {
     first = 0;
     end = kep.h;
   }
-  if (layerTop < layerBottom) {
-    const int32_t top = std::max(layerTop - kep.y, 0), bottom = std::min(layerBottom - kep.y, kep.h);
+  if (layers.Top < layers.Bottom) {
+    const int32_t top = std::max(layers.Top - kep.y, 0), bottom = std::min(layers.Bottom - kep.y, kep.h);
     if (top < bottom) {
       first = first < end ? std::min(first, top) : top;
       end = std::max(end, bottom);

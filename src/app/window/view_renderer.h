@@ -70,6 +70,18 @@ class ViewRenderer {
   bool Upload(CachedTexture& cache, const Bitmap32& bitmap, const uint32_t* pixels = nullptr);
   // Uploads only the rows that differ from the last upload; false as Upload.
   bool UploadChangedRows(CachedTexture& cache, const Bitmap32& bitmap, bool& changed);
+  // The rows of the game screen where a layer changed since the last picture, in
+  // window coordinates (Top >= Bottom: none), and whether any layer changed at all.
+  struct LayerChanges {
+    int32_t Top = INT32_MAX;
+    int32_t Bottom = INT32_MIN;
+    bool Any = false;
+  };
+  LayerChanges NoteLayerChanges(const TViewRect& kep);
+  // The game screen's two render paths: a graphics card's whole pictures, the software
+  // renderer's changed band of rows.
+  void DrawGameScreenWhole(const TViewLayout& layout, const LayerChanges& layers);
+  void DrawGameScreenBand(const TViewLayout& layout, const LayerChanges& layers);
   void DrawLayers(const TViewRect& kep);
   // Software renderer: layer i stretched on the CPU to its rectangle, then blended.
   void DrawLayerStretched(int i, const SDL_Rect& where);

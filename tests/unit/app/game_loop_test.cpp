@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "app/core/game_loop.h"
@@ -9,6 +11,17 @@
 #include "world/particles.h"
 
 namespace {
+
+// A host that logs the loop's calls into it and ends it when told.
+class TestLoopHost final : public GameLoopHost {
+ public:
+  std::function<void()> eventStep = [] {};
+  std::function<bool()> continueAfterFrame = [] { return true; };
+  std::function<void()> presentFrame = [] {};
+  void PresentFrame() override { presentFrame(); }
+  bool ContinueAfterFrame() override { return continueAfterFrame(); }
+  void EventStep() override { eventStep(); }
+};
 
 class GameLoopTest : public ::testing::Test {
  protected:
@@ -113,15 +126,18 @@ TEST_F(GameLoopTest, PassRunsThreePacedFramesThenEventsThenTheQuitTest) {
   std::vector<std::string> log;
   services->RepaintScreen = [&] { log.push_back("frame " + std::to_string(GetTickCount())); };
   int passes = 0;
-  services->EventStep = [&] {
+  TestLoopHost host;
+  // The frame before goes on screen before each wait, while the clock still reads it.
+  host.presentFrame = [&] { log.push_back("present " + std::to_string(GetTickCount())); };
+  host.eventStep = [&] {
     log.push_back("events");
     if (++passes == 2) QuitRequested = true;
   };
   TSzal loop;
-  loop.RunGameLoop();
+  loop.RunGameLoop(host);
   const std::vector<std::string> expected = {
-      "frame 1000", "frame 1015", "frame 1031", "events",
-      "frame 1046", "frame 1062", "frame 1078", "events"};
+      "present 1000", "frame 1000", "present 1000", "frame 1015", "present 1015", "frame 1031", "events",
+      "present 1031", "frame 1046", "present 1046", "frame 1062", "present 1062", "frame 1078", "events"};
   EXPECT_EQ(log, expected);
   EXPECT_EQ(PlayState.LastFrameTick, 1078u);
 }
@@ -130,10 +146,11 @@ TEST_F(GameLoopTest, AFrameHookCanEndTheLoopInsideAPass) {
   int frames = 0;
   services->RepaintScreen = [&] { ++frames; };
   bool eventsHandled = false;
-  services->EventStep = [&] { eventsHandled = true; };
+  TestLoopHost host;
+  host.eventStep = [&] { eventsHandled = true; };
+  host.continueAfterFrame = [&] { return frames < 2; };
   TSzal loop;
-  loop.ContinueAfterFrame = [&] { return frames < 2; };
-  loop.RunGameLoop();
+  loop.RunGameLoop(host);
   EXPECT_EQ(frames, 2);
   EXPECT_FALSE(eventsHandled);
 }
@@ -146,9 +163,10 @@ TEST_F(GameLoopTest, ElapsedTimesSurviveTheCounterWrappingDuringALevel) {
   CurrentLevel.FlowRate = 1;
   CurrentLevel.ParticleTotal = 1000;
   int frames = 0;
+  TestLoopHost host;
+  host.continueAfterFrame = [&] { return ++frames < 3 * 160; };  // 7.5 s of passes
   TSzal loop;
-  loop.ContinueAfterFrame = [&] { return ++frames < 3 * 160; };  // 7.5 s of passes
-  loop.RunGameLoop();
+  loop.RunGameLoop(host);
   EXPECT_TRUE(FlowOn);
   // A pass's water step sees the tick of the frame before it: pass p (from 0) reads
   // floor((3p − 1) × 15.625) ms, first past 7000 at p = 150. Passes 151 to 159 emit

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "code_commands.h"
-#include "code_numbers.h"
+#include "levelpack/code_numbers.h"
 
 namespace {
 

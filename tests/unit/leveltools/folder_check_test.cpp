@@ -2,8 +2,8 @@
 
 #include "folder_check.h"
 #include "level_fixture.h"
-#include "panel_text.h"
-#include "picture_check.h"
+#include "levelpack/panel_text.h"
+#include "levelpack/picture_check.h"
 
 namespace {
 

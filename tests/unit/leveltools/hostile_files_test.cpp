@@ -116,10 +116,11 @@ TEST_F(LevelToolTest, OutputsAreNotWrittenThroughLinksUnlessForced) {
   EXPECT_EQ(error, "cannot write '" + Path("out/fifo") + "': not a regular file");
   EXPECT_FALSE(WriteWholeFile(Path("out"), catalogue, error));
 
-  // Asked for, the link is written through.
+  // Asked for, the link itself is replaced; what it pointed to is left alone.
   EXPECT_TRUE(WriteWholeFile(Path("out/palyak.dat"), catalogue, error, true)) << error;
-  EXPECT_EQ(Read(Path("outside.txt")), catalogue);
-  EXPECT_TRUE(fs::is_symlink(Path("out/palyak.dat")));
+  EXPECT_EQ(Read(Path("outside.txt")), "not yours");
+  EXPECT_FALSE(fs::is_symlink(Path("out/palyak.dat")));
+  EXPECT_EQ(Read(Path("out/palyak.dat")), catalogue);
 }
 
 TEST_F(LevelToolTest, ASheetOfAHugeCatalogueShowsItsFirstLevels) {

@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include "catalogue_writer.h"
-#include "level_files.h"
-#include "level_source.h"
+#include "levelpack/level_files.h"
+#include "levelpack/level_source.h"
 #include "platform/bmp_writer.h"
 #include "platform/sdl/sdl_platform.h"
 #include "world/field.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "level_source.h"
+#include "levelpack/level_source.h"
 
 namespace {
 

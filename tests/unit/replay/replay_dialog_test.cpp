@@ -29,7 +29,7 @@ class ReplayDialogTest : public ::testing::Test {
     options.scriptFile = (dir / "script.txt").string();
     options.frames = frames;
     std::string json, error;
-    EXPECT_EQ(RunReplay(options, json, error), ReplayOk) << error;
+    EXPECT_EQ(RunHeadlessReplay(options, json, error), ReplayOk) << error;
     return json;
   }
   std::filesystem::path dir;

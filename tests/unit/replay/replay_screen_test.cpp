@@ -28,7 +28,7 @@ class ReplayScreenTest : public ::testing::Test {
     options.screenFile = (dir / "screen.png").string();
     options.fieldFile = (dir / "field.bmp").string();
     std::string json, error;
-    EXPECT_EQ(RunReplay(options, json, error), ReplayOk) << error;
+    EXPECT_EQ(RunHeadlessReplay(options, json, error), ReplayOk) << error;
     Bitmap32 screen;
     EXPECT_TRUE(LoadPngFile(options.screenFile, screen, error)) << error;
     EXPECT_TRUE(LoadBmpPicture(options.fieldFile, field, error)) << error;
@@ -90,7 +90,7 @@ TEST_F(ReplayScreenTest, PanelShowsCountdownThenCodeBoxAndNoBarsOnTheMenu) {
     options.frames = c.frames;
     options.panelFile = (dir / "panel.png").string();
     std::string json, error;
-    ASSERT_EQ(RunReplay(options, json, error), ReplayOk) << error;
+    ASSERT_EQ(RunHeadlessReplay(options, json, error), ReplayOk) << error;
     Bitmap32 panel;
     ASSERT_TRUE(LoadPngFile(options.panelFile, panel, error)) << error;
     ASSERT_EQ(panel.Width, 200);

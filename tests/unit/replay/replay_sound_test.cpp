@@ -40,7 +40,7 @@ class ReplaySoundTest : public ::testing::Test {
     options.soundLogFile = (dir / "sound.log").string();
     std::string error;
     ResetGameState();  // each run starts as a fresh process would
-    EXPECT_EQ(RunReplay(options, json, error), ReplayOk) << error;
+    EXPECT_EQ(RunHeadlessReplay(options, json, error), ReplayOk) << error;
     std::ifstream in(options.soundLogFile);
     Lines lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);

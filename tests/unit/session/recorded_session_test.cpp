@@ -35,6 +35,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The game loop with this test's event step, as a host's frame runs it.
+class LoopSteps final : public GameLoopHost {
+ public:
+  explicit LoopSteps(std::function<void()> step) : step_(std::move(step)) {}
+  void EventStep() override { step_(); }
+
+ private:
+  std::function<void()> step_;
+};
+
 class FakeMonotonicClock final : public MonotonicClock {
  public:
   int64_t Micros() override { return now; }
@@ -144,11 +154,11 @@ class RecordedSessionTest : public ::testing::Test {
       real.now += repaints % 97 == 0 ? 41'000 : repaints == 300 ? 900'000 : 6'000;
     };
     size_t next = 0;
-    recording->EventStep = [&] {
+    LoopSteps steps([&] {
       const int64_t frame = recorder.FramesBegun() - 1;
       while (next < Session().size() && Session()[next].frame <= frame) Session()[next++].act(recorder);
-    };
-    GameLoop()->RunGameLoop();
+    });
+    GameLoop()->RunGameLoop(steps);
     ASSERT_TRUE(recorder.Finish(error)) << error;
     ASSERT_EQ(next, Session().size()) << "the game ended before the player was done";
     fs::current_path(here);
@@ -202,9 +212,9 @@ TEST_F(RecordedSessionTest, PlaybackInTheWindowReachesTheRecordedStateOnABusyMac
   ASSERT_TRUE(Initialised);
   int64_t repaints = 0;
   services->RepaintScreen = [&] { real.now += ++repaints % 13 == 0 ? 70'000 : 2'000; };
-  services->EventStep = [&] { player.DispatchDue(ticks.FramesBegun()); };
+  LoopSteps steps([&] { player.DispatchDue(ticks.FramesBegun()); });
   const int64_t began = real.now;
-  GameLoop()->RunGameLoop();
+  GameLoop()->RunGameLoop(steps);
   EXPECT_TRUE(player.Finished());
   EXPECT_EQ(windowSizes, (std::vector<std::pair<int32_t, int32_t>>{{520, 520}}));
   EXPECT_EQ(ReplayReportJson(ticks.FramesBegun(), GetTickCount()) + "\n", recordedJson);
