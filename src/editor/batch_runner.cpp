@@ -115,8 +115,7 @@ class Batch {
     if (a == "set") {
       if (w.size() < 2) return Fail("set needs a property and a value", error);
       const std::string value = RestOf(line, 2);
-      if (w[1] == "code") return SetLevelCode(s_.pack.Levels(), k, value, error) && Changed();
-      return SetLevelProperty(s_.pack.Level(k), w[1], value, error) && Changed();
+      return s_.pack.SetProperty(k, w[1], value, error);
     }
     if (a == "prove") return Prove(w.size() > 1 ? RestOf(line, 1) : "", error);
     if (a == "solution") {
@@ -138,11 +137,6 @@ class Batch {
   static bool Need(const std::vector<std::string>& w, size_t count, std::string& error) {
     return w.size() >= count || Fail(w[0] + " needs " + std::to_string(count - 1) + " argument(s)", error);
   }
-  bool Changed() {
-    s_.pack.MarkModified();
-    return true;
-  }
-
   bool Open(const std::string& path, std::string& error) {
     BatchState fresh;
     std::error_code ec;

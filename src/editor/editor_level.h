@@ -11,6 +11,7 @@
 inline constexpr int32_t FieldSide = 400;
 
 struct EditorLevel {
+  int32_t Id = 0;            // its name while the editor runs, kept through moves; never reused
   SourceLevel Props;         // Picture is the path relative to the pack source's folder
   Bitmap32 Picture;          // FieldSide x FieldSide, every pixel opaque
   std::string Solution;      // a vamo-replay script that wins the level, "" when none

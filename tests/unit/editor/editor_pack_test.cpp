@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -43,8 +45,8 @@ class EditorPackTest : public ::testing::Test {
     PaintLine(pack.Level(0).Picture, 10, 300, 390, 300, FloorColour, 3);
     PlaceSourceMarker(pack.Level(0).Picture, 200, 40);
     pack.EndStroke(0);
-    SetLevelProperty(pack.Level(0), "text1", "Első", error);
-    SetLevelProperty(pack.Level(0), "tools", "digger bowl", error);
+    EXPECT_TRUE(pack.SetProperty(0, "text1", "Első", error)) << error;
+    EXPECT_TRUE(pack.SetProperty(0, "tools", "digger bowl", error)) << error;
     pack.SetSolution(0, "600 key Space\n");
     pack.AddLevel(0);
     pack.BeginStroke(1);
@@ -141,8 +143,8 @@ TEST_F(EditorPackTest, AFailedSaveKeepsTheSavedSource) {
   std::string error;
   ASSERT_TRUE(pack.Save(Path("pack.txt"), error)) << error;
   const std::string saved = Bytes(Path("pack.txt"));
-  SetLevelProperty(pack.Level(0), "flow", "9", error);
-  pack.MarkModified();
+  ASSERT_TRUE(pack.SetProperty(0, "flow", "9", error)) << error;
+  EXPECT_TRUE(pack.Modified());
   // A picture that cannot be written stops the save before the source is replaced.
   fs::remove(Path(pack.Level(1).Props.Picture));
   fs::create_directories(Path(pack.Level(1).Props.Picture));
@@ -156,13 +158,13 @@ TEST_F(EditorPackTest, AFailedSaveKeepsTheSavedSource) {
   }
 }
 
-TEST(PackProblems, LevelsAndPlacesAreFoundInTheOutput) {
+TEST(PackProblems, LevelsAndPlacesComeFromTheReport) {
   const std::vector<PackProblem> problems = ParsePackProblems(
-      "Packed 2 level(s) into g.\n"
-      "level 2 (level02.bmp) has no goal pixel (pure green, RGB 0, 255, 0)\n"
-      "level 1 (level01.bmp) has more than one source marker (at x 12, y 30 and x 40, y 5); ...\n"
-      "g/palyak.dat: line 7: a number line holds a space\n"
-      "2 problem(s) in the packed folder; see above.\n");
+      R"j({"packed":2,"problems":[)j"
+      R"j({"level":2,"text":"level 2 (level02.bmp) has no goal pixel (pure green, RGB 0, 255, 0)"},)j"
+      R"j({"level":1,"x":12,"y":30,"text":"level 1 (level01.bmp) has more than one source marker"},)j"
+      R"j({"level":0,"text":"g/palyak.dat: line 7: a number line holds a space"}]})j"
+      "\n");
   ASSERT_EQ(problems.size(), 3u);
   EXPECT_EQ(problems[0].Level, 2);
   EXPECT_EQ(problems[0].X, -1);
@@ -170,5 +172,84 @@ TEST(PackProblems, LevelsAndPlacesAreFoundInTheOutput) {
   EXPECT_EQ(problems[1].X, 12);
   EXPECT_EQ(problems[1].Y, 30);
   EXPECT_EQ(problems[2].Level, 0);
+  EXPECT_EQ(problems[2].Text, "g/palyak.dat: line 7: a number line holds a space");
+}
+
+TEST(PackProblems, ABrokenOrHostileReportIsAProblemNotACrash) {
+  const struct {
+    const char* output;
+    size_t count;
+    int32_t level, x;
+  } cases[] = {
+      // Human text (the pattern line once crashed a number conversion here).
+      {"pack.txt: pattern at x 99999999999, y 1/%d.bmp: no %d\nNothing written.\n", 1, 0, -1},
+      {"", 1, 0, -1},
+      {R"({"problems":[)", 1, 0, -1},
+      {R"({"problems":{"level":1}})", 1, 0, -1},
+      // Numbers out of range or of the wrong kind leave the problem unplaced.
+      {R"({"problems":[{"level":99999999999,"x":-5,"y":2,"text":"t"}]})", 1, 0, -1},
+      {R"({"problems":[{"level":"3","x":1.5,"y":2,"text":7}]})", 1, 0, -1},
+      {R"({"problems":[{"level":3,"x":4,"text":"no y"}]})", 1, 3, -1},
+      {R"({"problems":[]})", 0, 0, -1},
+  };
+  for (const auto& c : cases) {
+    const std::vector<PackProblem> problems = ParsePackProblems(c.output);
+    ASSERT_EQ(problems.size(), c.count) << c.output;
+    if (c.count == 0) continue;
+    EXPECT_EQ(problems[0].Level, c.level) << c.output;
+    EXPECT_EQ(problems[0].X, c.x) << c.output;
+    EXPECT_FALSE(problems[0].Text.empty()) << c.output;
+  }
+}
+TEST_F(EditorPackTest, ThePackMarksItselfModifiedOnEveryChangeAndOnlyThen) {
+  EditorPack pack = TwoLevels();
+  std::string error;
+  ASSERT_TRUE(pack.Save(Path("pack.txt"), error)) << error;
+  const struct {
+    const char* key;
+    const char* value;
+    bool taken;
+  } cases[] = {
+      {"flow", "9", true},     {"code", "masik2", true},    {"text2", "Harmadik", true},
+      {"flow", "101", false},  {"goal", "-1", false},      {"code", "??", false},
+      {"colour", "1", false},  {"hold", "600001", false},  {"stage", "x", false},
+  };
+  for (const auto& c : cases) {
+    EditorPack reopened;
+    ASSERT_TRUE(reopened.OpenSource(Path("pack.txt"), error)) << error;
+    ASSERT_FALSE(reopened.Modified());
+    error.clear();
+    EXPECT_EQ(reopened.SetProperty(1, c.key, c.value, error), c.taken) << c.key << " " << c.value;
+    EXPECT_EQ(reopened.Modified(), c.taken) << c.key << " " << c.value;
+    EXPECT_EQ(error.empty(), c.taken) << c.key << " " << c.value << ": " << error;
+  }
+  EXPECT_FALSE(pack.SetProperty(2, "flow", "1", error));  // no third level
+}
+
+TEST_F(EditorPackTest, LevelIdsFollowTheLevelsThroughEveryListChange) {
+  EditorPack pack = TwoLevels();
+  const std::vector<int32_t> first = pack.Order();
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_NE(first[0], first[1]);
+  const std::string code0 = LevelCode(pack.Level(0)), code1 = LevelCode(pack.Level(1));
+  const size_t copy = pack.DuplicateLevel(0);
+  const size_t added = pack.AddLevel(copy);
+  const std::vector<int32_t> ids = pack.Order();
+  ASSERT_EQ(ids.size(), 4u);
+  EXPECT_EQ(std::set<int32_t>(ids.begin(), ids.end()).size(), 4u) << "ids are never shared";
+  EXPECT_EQ(ids[0], first[0]);
+  EXPECT_EQ(ids[3], first[1]);
+  // A drag's order: every id once, or nothing changes.
+  EXPECT_FALSE(pack.Reorder({ids[0], ids[1], ids[2]}));
+  EXPECT_FALSE(pack.Reorder({ids[0], ids[0], ids[2], ids[3]}));
+  EXPECT_FALSE(pack.Reorder({ids[0], ids[1], ids[2], 9999}));
+  EXPECT_EQ(pack.Order(), ids);
+  ASSERT_TRUE(pack.Reorder({ids[3], ids[2], ids[1], ids[0]}));
+  EXPECT_EQ(LevelCode(pack.Level(0)), code1);
+  EXPECT_EQ(LevelCode(pack.Level(3)), code0);
+  EXPECT_EQ(pack.IndexOfId(ids[added]), 3 - added);
+  pack.DeleteLevel(0);
+  EXPECT_EQ(pack.IndexOfId(ids[3]), pack.LevelCount());
+  EXPECT_EQ(pack.IndexOfId(ids[0]), 2u);
 }
 }  // namespace
