@@ -98,7 +98,7 @@ bool EditorPack::OpenGameFolder(const std::string& folder, const CompanionProgra
   if (!MakeTemporaryFolder("vamo-editor-open-", temp, error)) return false;
   const std::string source = JoinPath(temp, "pack.txt");
   ProgramRun run;
-  bool ok = RunProgram({programs.Levels, "unpack", folder, "-o", source}, {}, run, error);
+  bool ok = RunProgram({programs.Levels, "unpack", "-o", source, "--", folder}, {}, run, error);
   if (ok && run.Status != 0) {
     error = folder + ": " + run.Errors + run.Output;
     ok = false;
@@ -289,7 +289,7 @@ bool EditorPack::Export(const std::string& folder, const CompanionPrograms& prog
   const std::string source = JoinPath(temp, "pack.txt");
   ProgramRun run;
   bool ok = WriteAll(source, false, error) &&
-            RunProgram({programs.Levels, "pack", source, "-o", folder, "--json"}, {}, run, error);
+            RunProgram({programs.Levels, "pack", "-o", folder, "--json", "--", source}, {}, run, error);
   RemoveFolder(temp);
   if (!ok) return false;
   problems = ParsePackProblems(run.Output);

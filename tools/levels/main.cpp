@@ -31,6 +31,7 @@ constexpr const char* Usage =
     "                               prove a level fair: two seeds, input shifted by -3..+3\n"
     "                               frames, 5 % spare water, won within a minute of flow\n"
     "Output files are never written through a link unless --force is given.\n"
+    "In pack, unpack and sheet, \"--\" ends the options (for a name starting with '-').\n"
     "--json prints the results as one JSON object on standard output (for the editor).\n"
     "See docs/levels.md.\n";
 
@@ -39,12 +40,18 @@ int UsageError() {
   return 2;
 }
 
-// "X -o Y" with an optional --force (and, for pack, --json) anywhere after the command.
+// "X -o Y" with an optional --force (and, for pack, --json) anywhere after the command;
+// "--" ends the options.
 bool InputAndOutput(const std::vector<std::string>& args, std::string& input, std::string& output, bool& force,
                     bool& json) {
   std::vector<std::string> plain;
+  bool optionsEnded = false;  // after "--" a name that starts with '-' is a name
   for (size_t i = 1; i < args.size(); ++i) {
-    if (args[i] == "--force") {
+    if (optionsEnded) {
+      plain.push_back(args[i]);
+    } else if (args[i] == "--") {
+      optionsEnded = true;
+    } else if (args[i] == "--force") {
       force = true;
     } else if (args[i] == "--json" && args[0] == "pack") {
       json = true;
