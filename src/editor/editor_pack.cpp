@@ -45,6 +45,15 @@ int32_t NextLevelId() {
   return next++;
 }
 
+// A picture is named by a path inside the pack's folder: relative and without "..", so
+// that a save or a check never writes beside the pack or in the system.
+bool InsideThePack(const std::string& name) {
+  if (name.empty() || name[0] == '/' || name[0] == '\\') return false;
+  for (const auto& part : fs::path(name))
+    if (part == "..") return false;
+  return true;
+}
+
 bool AllOpaque(const Bitmap32& picture) {
   return std::all_of(picture.Pixels.begin(), picture.Pixels.end(), [](uint32_t p) { return AlphaOf(p) == 255; });
 }
@@ -67,6 +76,11 @@ bool EditorPack::OpenSource(const std::string& path, std::string& error) {
   for (size_t k = 0; k < levels.size(); ++k) {
     EditorLevel& l = levels[k];
     l.Props = source.Levels[k];
+    if (!InsideThePack(l.Props.Picture)) {
+      error = path + ": line " + std::to_string(l.Props.Line) + ": the picture '" + l.Props.Picture +
+              "' is outside the pack's folder; name it relative to the source, without '..'";
+      return false;
+    }
     const std::string picturePath = JoinPath(folder, l.Props.Picture);
     if (!LoadAuthorPicture(picturePath, l.Picture, error)) return false;
     if (l.Picture.Width != FieldSide || l.Picture.Height != FieldSide) {

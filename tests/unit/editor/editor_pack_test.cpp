@@ -252,4 +252,26 @@ TEST_F(EditorPackTest, LevelIdsFollowTheLevelsThroughEveryListChange) {
   EXPECT_EQ(pack.IndexOfId(ids[3]), pack.LevelCount());
   EXPECT_EQ(pack.IndexOfId(ids[0]), 2u);
 }
+TEST_F(EditorPackTest, APictureOutsideThePackIsRefusedOnOpening) {
+  EditorPack pack = TwoLevels();
+  std::string error;
+  ASSERT_TRUE(pack.Save(Path("pack/pack.txt"), error)) << error;
+  const std::string picture = pack.Level(1).Props.Picture;
+  // A picture that is there: only its name is wrong.
+  fs::create_directories(Path("victim"));
+  fs::copy_file(Path("pack/" + picture), Path("victim/v.png"));
+  const std::string source = Bytes(Path("pack/pack.txt"));
+  const size_t at = source.find("picture " + picture);
+  ASSERT_NE(at, std::string::npos) << source;
+  for (const std::string& name : {std::string("../victim/v.png"), std::string("pictures/../../victim/v.png"),
+                                  Path("victim/v.png")}) {
+    std::string edited = source;
+    edited.replace(at, 8 + picture.size(), "picture " + name);
+    std::ofstream(Path("pack/pack.txt"), std::ios::binary) << edited;
+    EditorPack opened;
+    EXPECT_FALSE(opened.OpenSource(Path("pack/pack.txt"), error)) << name;
+    EXPECT_NE(error.find("outside the pack"), std::string::npos) << error;
+    EXPECT_EQ(opened.LevelCount(), 0u);
+  }
+}
 }  // namespace
