@@ -20,8 +20,9 @@ struct EditorLevel {
   bool SolutionChanged = false;
 };
 
-// A new level's numbers: a gentle flow, two seconds' hold, a goal of well under half.
+// A new level's numbers: a gentle flow, the three seconds' hold most shipped levels
+// have, a goal of well under half.
 inline constexpr int32_t NewLevelFlow = 3;
-inline constexpr int32_t NewLevelHold = 2000;
+inline constexpr int32_t NewLevelHold = 3000;
 inline constexpr int32_t NewLevelTotal = 600;
 inline constexpr int32_t NewLevelGoal = 250;

@@ -117,6 +117,8 @@ void RefreshEditButtons(EditorView& view);
 
 // run_actions.cpp
 void RunCheck(EditorView& view);
+// Empties the problems list: it belongs to the pack it was made for.
+void ClearProblems(EditorView& view);
 void RunPlay(EditorView& view);
 void RunProve(EditorView& view);
 // Replays shortcut `index` of the last proof and shows the game screen at its win.

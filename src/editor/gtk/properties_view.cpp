@@ -29,6 +29,20 @@ void OnCodeChanged(GtkEditable*, gpointer data) {
   }
 }
 
+// Leaving the code field: a code that was never valid goes, and the stored one is back.
+gboolean OnCodeLeft(GtkWidget*, GdkEvent*, gpointer data) {
+  auto& v = *static_cast<EditorView*>(data);
+  if (v.current >= v.pack.LevelCount()) return FALSE;
+  const std::string stored = LevelCode(v.pack.Level(v.current));
+  if (stored != gtk_entry_get_text(GTK_ENTRY(v.codeEntry))) {
+    v.updating = true;
+    gtk_entry_set_text(GTK_ENTRY(v.codeEntry), stored.c_str());
+    v.updating = false;
+    gtk_label_set_text(GTK_LABEL(v.codeNote), "");
+  }
+  return FALSE;
+}
+
 void OnSuggestCode(GtkWidget*, gpointer data) {
   auto& v = *static_cast<EditorView*>(data);
   gtk_entry_set_text(GTK_ENTRY(v.codeEntry), SuggestLevelCode(v.pack.Levels()).c_str());
@@ -107,6 +121,7 @@ GtkWidget* BuildProperties(EditorView& v) {
   v.codeEntry = gtk_entry_new();
   gtk_entry_set_max_length(GTK_ENTRY(v.codeEntry), 12);
   g_signal_connect(v.codeEntry, "changed", G_CALLBACK(OnCodeChanged), &v);
+  g_signal_connect(v.codeEntry, "focus-out-event", G_CALLBACK(OnCodeLeft), &v);
   GtkWidget* codeRow = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 2);
   gtk_box_pack_start(GTK_BOX(codeRow), v.codeEntry, TRUE, TRUE, 0);
   GtkWidget* suggest = gtk_button_new_with_label("Suggest");

@@ -28,9 +28,7 @@ void OnProblemActivated(GtkListBox*, GtkListBoxRow* row, gpointer data) {
 }
 
 void ShowProblems(EditorView& v, const std::vector<PackProblem>& problems) {
-  GList* children = gtk_container_get_children(GTK_CONTAINER(v.checkList));
-  for (GList* c = children; c != nullptr; c = c->next) gtk_widget_destroy(GTK_WIDGET(c->data));
-  g_list_free(children);
+  ClearProblems(v);
   std::vector<PackProblem> shown = problems;
   if (shown.empty()) shown.push_back({0, -1, -1, "No problems found."});
   for (const PackProblem& p : shown) {
@@ -134,6 +132,12 @@ gboolean WatchGame(gpointer data) {
   return G_SOURCE_REMOVE;
 }
 }  // namespace
+
+void ClearProblems(EditorView& v) {
+  GList* children = gtk_container_get_children(GTK_CONTAINER(v.checkList));
+  for (GList* c = children; c != nullptr; c = c->next) gtk_widget_destroy(GTK_WIDGET(c->data));
+  g_list_free(children);
+}
 
 std::string ExportForRun(EditorView& view, std::string& tempFolder) {
   std::string error;

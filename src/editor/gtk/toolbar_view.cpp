@@ -157,6 +157,7 @@ void OpenPath(EditorView& view, const std::string& path) {
     return;
   }
   view.pack = std::move(pack);
+  ClearProblems(view);
   RefreshLevelList(view);
   SelectLevel(view, 0);
   RefreshTitle(view);

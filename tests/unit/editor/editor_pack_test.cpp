@@ -2,16 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "editor/child_process.h"
 #include "editor/field_tools.h"
 #include "editor/level_properties.h"
 #include "editor_test_platform.h"
+#include "level_files.h"
+#include "level_source.h"
 #include "platform/sdl/picture_files.h"
 #include "world/field.h"
 
@@ -273,5 +276,21 @@ TEST_F(EditorPackTest, APictureOutsideThePackIsRefusedOnOpening) {
     EXPECT_NE(error.find("outside the pack"), std::string::npos) << error;
     EXPECT_EQ(opened.LevelCount(), 0u);
   }
+}
+TEST(NewLevel, HoldsTheWaterAsLongAsMostShippedLevels) {
+  // The tests run in tests/; the shipped pack source is the game's own.
+  std::string text, error;
+  ASSERT_TRUE(ReadWholeFile("../levels/pack.txt", text, error)) << error;
+  LevelSource source;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(ParseLevelSource(text, source, errors));
+  std::map<int32_t, int32_t> count;
+  for (const SourceLevel& l : source.Levels) ++count[l.HoldTime];
+  const auto usual = std::max_element(count.begin(), count.end(),
+                                      [](const auto& a, const auto& b) { return a.second < b.second; });
+  ASSERT_NE(usual, count.end());
+  EditorPack pack;
+  pack.AddLevel(0);
+  EXPECT_EQ(pack.Level(0).Props.HoldTime, usual->first);
 }
 }  // namespace
