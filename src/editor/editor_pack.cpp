@@ -104,6 +104,17 @@ bool EditorPack::OpenSource(const std::string& path, std::string& error) {
   levels_ = std::move(levels);
   for (EditorLevel& l : levels_) l.Id = NextLevelId();
   modified_ = false;
+  // A picture two levels name would be repainted through either: each later level
+  // gets a copy of its own, written at the next save.
+  std::set<std::string> named;
+  for (EditorLevel& l : levels_) {
+    if (named.insert(l.Props.Picture).second) continue;
+    l.Props.Picture = NewPictureName(LevelCode(l));
+    named.insert(l.Props.Picture);
+    l.PictureChanged = true;
+    l.SolutionChanged = !l.Solution.empty();
+    modified_ = true;
+  }
   return true;
 }
 

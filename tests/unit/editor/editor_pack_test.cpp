@@ -293,4 +293,31 @@ TEST(NewLevel, HoldsTheWaterAsLongAsMostShippedLevels) {
   pack.AddLevel(0);
   EXPECT_EQ(pack.Level(0).Props.HoldTime, usual->first);
 }
+TEST_F(EditorPackTest, TwoLevelsNamingOnePictureEachGetTheirOwn) {
+  EditorPack pack = TwoLevels();
+  std::string error;
+  ASSERT_TRUE(pack.Save(Path("pack/pack.txt"), error)) << error;
+  const std::string first = pack.Level(0).Props.Picture, second = pack.Level(1).Props.Picture;
+  std::string source = Bytes(Path("pack/pack.txt"));
+  const size_t at = source.find("picture " + second);
+  ASSERT_NE(at, std::string::npos);
+  source.replace(at, 8 + second.size(), "picture " + first);
+  std::ofstream(Path("pack/pack.txt"), std::ios::binary) << source;
+  const std::string firstBytes = Bytes(Path("pack/" + first));
+
+  EditorPack shared;
+  ASSERT_TRUE(shared.OpenSource(Path("pack/pack.txt"), error)) << error;
+  EXPECT_TRUE(shared.Modified());
+  EXPECT_EQ(shared.Level(0).Props.Picture, first);
+  EXPECT_NE(shared.Level(1).Props.Picture, first);
+  shared.BeginStroke(1);
+  FillEllipse(shared.Level(1).Picture, 10, 10, 390, 390, GoalColour);
+  shared.EndStroke(1);
+  ASSERT_TRUE(shared.Save(Path("pack/pack.txt"), error)) << error;
+  EXPECT_EQ(Bytes(Path("pack/" + first)), firstBytes) << "painting level 2 repainted level 1";
+  EditorPack reopened;
+  ASSERT_TRUE(reopened.OpenSource(Path("pack/pack.txt"), error)) << error;
+  EXPECT_FALSE(reopened.Modified());
+  EXPECT_NE(reopened.Level(1).Props.Picture, reopened.Level(0).Props.Picture);
+}
 }  // namespace
