@@ -41,6 +41,16 @@ void OnDuplicate(GtkWidget*, gpointer data) {
 void OnDelete(GtkWidget*, gpointer data) {
   auto& v = *static_cast<EditorView*>(data);
   if (v.current >= v.pack.LevelCount()) return;
+  // A level's picture and solution go with it and there is no undo for that: ask.
+  const std::string code = LevelCode(v.pack.Level(v.current));
+  GtkWidget* dialog = gtk_message_dialog_new(GTK_WINDOW(v.window), GTK_DIALOG_MODAL, GTK_MESSAGE_QUESTION,
+                                             GTK_BUTTONS_NONE, "Delete level %zu (%s)?", v.current + 1, code.c_str());
+  gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog),
+                                           "Its picture and solution leave the pack at the next save.");
+  gtk_dialog_add_buttons(GTK_DIALOG(dialog), "_Cancel", GTK_RESPONSE_CANCEL, "_Delete", GTK_RESPONSE_YES, nullptr);
+  const int answer = gtk_dialog_run(GTK_DIALOG(dialog));
+  gtk_widget_destroy(dialog);
+  if (answer != GTK_RESPONSE_YES) return;
   v.pack.DeleteLevel(v.current);
   AfterListChange(v, v.current);
 }
@@ -96,7 +106,7 @@ GtkWidget* BuildLevelColumn(EditorView& v) {
   GtkWidget* row = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 2);
   Button(row, "_New level", "Add a level with an empty field after this one", G_CALLBACK(OnAdd), v);
   Button(row, "_Duplicate", "Copy this level", G_CALLBACK(OnDuplicate), v);
-  Button(row, "Delete", "Remove this level from the pack", G_CALLBACK(OnDelete), v);
+  Button(row, "Dele_te", "Remove this level from the pack (asks first)", G_CALLBACK(OnDelete), v);
   gtk_box_pack_start(GTK_BOX(box), row, FALSE, FALSE, 0);
   gtk_box_pack_start(GTK_BOX(box), gtk_label_new("Drag a level to reorder."), FALSE, FALSE, 0);
   return box;
