@@ -26,6 +26,9 @@ struct BatchState {
   int32_t size = 1;
 };
 
+// How far past the field's edge a shape's positions may lie.
+constexpr int32_t MaxReach = 4 * FieldSide;
+
 bool Numbers(const std::vector<std::string>& words, size_t from, std::vector<int32_t>& values) {
   for (size_t i = from; i < words.size(); ++i) {
     int32_t v = 0;
@@ -115,8 +118,7 @@ class Batch {
     if (a == "set") {
       if (w.size() < 2) return Fail("set needs a property and a value", error);
       const std::string value = RestOf(line, 2);
-      if (w[1] == "code") return SetLevelCode(s_.pack.Levels(), k, value, error) && Changed();
-      return SetLevelProperty(s_.pack.Level(k), w[1], value, error) && Changed();
+      return s_.pack.SetProperty(k, w[1], value, error);
     }
     if (a == "prove") return Prove(w.size() > 1 ? RestOf(line, 1) : "", error);
     if (a == "solution") {
@@ -138,11 +140,6 @@ class Batch {
   static bool Need(const std::vector<std::string>& w, size_t count, std::string& error) {
     return w.size() >= count || Fail(w[0] + " needs " + std::to_string(count - 1) + " argument(s)", error);
   }
-  bool Changed() {
-    s_.pack.MarkModified();
-    return true;
-  }
-
   bool Open(const std::string& path, std::string& error) {
     BatchState fresh;
     std::error_code ec;
@@ -214,6 +211,18 @@ class Batch {
     const std::vector<std::string> numbers(w.begin(), filled ? w.end() - 1 : w.end());
     if (!Numbers(numbers, 1, n))
       return Fail(a + ": the arguments are pixel positions", error);
+    // Far past the field no shape can reach it; a bound here keeps every shape's loops
+    // short and its arithmetic inside int32.
+    for (const int32_t v : n)
+      if (v < -MaxReach || v > FieldSide + MaxReach)
+        return Fail(a + ": " + std::to_string(v) + " is far outside the field (positions are " +
+                        std::to_string(-MaxReach) + " to " + std::to_string(FieldSide + MaxReach) + ")",
+                    error);
+    // A point action does nothing outside the field: that is a mistake in the script.
+    if ((a == "fill" || a == "source") && n.size() == 2 && !(n[0] >= 0 && n[0] < FieldSide && n[1] >= 0 && n[1] < FieldSide))
+      return Fail(a + ": " + std::to_string(n[0]) + " " + std::to_string(n[1]) + " is outside the field (0 to " +
+                      std::to_string(FieldSide - 1) + ")",
+                  error);
     const auto count = [&](size_t wanted) { return n.size() == wanted || Fail(a + " needs " + std::to_string(wanted) + " numbers", error); };
     const size_t k = s_.selected;
     Bitmap32& p = s_.pack.Level(k).Picture;

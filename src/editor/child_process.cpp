@@ -3,69 +3,42 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-
-extern char** environ;
-
-bool RunProgram(const std::vector<std::string>& argv, const std::string& workDir, ProgramRun& run, std::string& error,
-                size_t maxOutput) {
-  run = ProgramRun{};
-  if (argv.empty()) {
-    error = "no program to run";
-    return false;
-  }
-  int pipeFds[2];
-  if (pipe2(pipeFds, O_CLOEXEC) != 0) {
-    error = std::string("cannot make a pipe: ") + std::strerror(errno);
-    return false;
-  }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
-  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  if (!workDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipeFds[1]);
-  if (spawned != 0) {
-    close(pipeFds[0]);
-    error = "cannot start " + argv[0] + ": " + std::strerror(spawned);
-    return false;
-  }
-  char buffer[4096];
-  for (;;) {
-    const ssize_t n = read(pipeFds[0], buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    if (run.Output.size() < maxOutput) run.Output.append(buffer, std::min(size_t(n), maxOutput - run.Output.size()));
-  }
-  close(pipeFds[0]);
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return true;
-}
+#include <thread>
 
 namespace {
+// The program's path: argv[0] itself when it names a folder, else the first match in
+// PATH. Looked up before the fork, where the child may no longer allocate.
+std::string ProgramPath(const std::string& name) {
+  if (name.find('/') != std::string::npos) return name;
+  const char* path = std::getenv("PATH");
+  std::string folders = path ? path : "/usr/local/bin:/usr/bin:/bin";
+  size_t start = 0;
+  for (;;) {
+    const size_t end = folders.find(':', start);
+    std::string folder = folders.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (folder.empty()) folder = ".";
+    const std::string candidate = folder + "/" + name;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+    if (end == std::string::npos) return name;
+    start = end + 1;
+  }
+}
+
 void KeepUpTo(std::string& kept, const char* data, size_t size, size_t maxOutput) {
   if (kept.size() < maxOutput) kept.append(data, std::min(size, maxOutput - kept.size()));
 }
 
-// Hands over every whole line in `pending` (a line longer than the buffer bound is cut).
+// Hands over every whole line in `pending` (a line longer than the bound is cut).
 void HandLines(std::string& pending, const ProgramWatch& watch, bool atEnd) {
   constexpr size_t MaxLine = 4096;
   size_t start = 0;
@@ -77,57 +50,92 @@ void HandLines(std::string& pending, const ProgramWatch& watch, bool atEnd) {
     pending.clear();
   }
 }
+
+void CloseBoth(int fds[2]) {
+  for (int k = 0; k < 2; ++k)
+    if (fds[k] >= 0) close(fds[k]);
+}
 }  // namespace
 
-bool RunWatchedProgram(const std::vector<std::string>& argv, const ProgramWatch& watch, ProgramRun& run,
-                       std::string& error, size_t maxOutput) {
-  run = ProgramRun{};
-  if (argv.empty()) {
-    error = "no program to run";
-    return false;
-  }
-  int outFds[2], errFds[2];
-  if (pipe2(outFds, O_CLOEXEC) != 0) {
+bool ChildProcess::Start(const std::vector<std::string>& argv, bool capture, std::string& error) {
+  Stop();
+  if (argv.empty()) return error = "no program to run", false;
+  int outFds[2] = {-1, -1}, errFds[2] = {-1, -1}, execFds[2] = {-1, -1};
+  if ((capture && (pipe2(outFds, O_CLOEXEC) != 0 || pipe2(errFds, O_CLOEXEC) != 0)) || pipe2(execFds, O_CLOEXEC) != 0) {
     error = std::string("cannot make a pipe: ") + std::strerror(errno);
+    CloseBoth(outFds);
+    CloseBoth(errFds);
+    CloseBoth(execFds);
     return false;
   }
-  if (pipe2(errFds, O_CLOEXEC) != 0) {
-    error = std::string("cannot make a pipe: ") + std::strerror(errno);
-    close(outFds[0]);
-    close(outFds[1]);
-    return false;
-  }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, outFds[1], 1);
-  posix_spawn_file_actions_adddup2(&actions, errFds[1], 2);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-  posix_spawnattr_setpgroup(&attributes, 0);
+  const std::string path = ProgramPath(argv[0]);
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
-  pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, args[0], &actions, &attributes, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attributes);
-  close(outFds[1]);
-  close(errFds[1]);
-  if (spawned != 0) {
-    close(outFds[0]);
-    close(errFds[0]);
-    error = "cannot start " + argv[0] + ": " + std::strerror(spawned);
+  const pid_t parent = getpid();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    // The child: only calls that are safe after a fork in a threaded program.
+    setpgid(0, 0);
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) _exit(127);  // the editor ended before the line above
+    const int devNull = open("/dev/null", O_RDONLY);
+    if (devNull >= 0) dup2(devNull, 0);
+    if (capture) {
+      dup2(outFds[1], 1);
+      dup2(errFds[1], 2);
+    }
+    execv(path.c_str(), args.data());
+    const int failure = errno;
+    (void)!write(execFds[1], &failure, sizeof failure);
+    _exit(127);
+  }
+  const int forkError = errno;
+  if (capture) {
+    close(outFds[1]);
+    close(errFds[1]);
+  }
+  close(execFds[1]);
+  if (pid < 0) {
+    CloseBoth(execFds);
+    if (capture) {
+      close(outFds[0]);
+      close(errFds[0]);
+    }
+    error = "cannot start " + argv[0] + ": " + std::strerror(forkError);
     return false;
   }
-  pollfd fds[2] = {{outFds[0], POLLIN, 0}, {errFds[0], POLLIN, 0}};
+  // Set here too, so that the group exists before anyone signals it.
+  setpgid(pid, pid);
+  pid_ = pid;
+  out_ = capture ? outFds[0] : -1;
+  err_ = capture ? errFds[0] : -1;
+  // The exec pipe closes on a successful exec; a failed one writes its errno first.
+  int failure = 0;
+  ssize_t n;
+  while ((n = read(execFds[0], &failure, sizeof failure)) < 0 && errno == EINTR) {
+  }
+  close(execFds[0]);
+  if (n == ssize_t(sizeof failure)) {
+    int status = 0;
+    Reap(status);
+    CloseStreams();
+    error = "cannot start " + argv[0] + ": " + std::strerror(failure);
+    return false;
+  }
+  return true;
+}
+
+void ChildProcess::Collect(const ProgramWatch& watch, ProgramRun& run, size_t maxOutput) {
+  run = ProgramRun{};
+  pollfd fds[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
+  out_ = err_ = -1;  // closed below
   std::string pending;
   char buffer[4096];
   while (fds[0].fd >= 0 || fds[1].fd >= 0) {
     if (watch.Cancel && watch.Cancel->load() && !run.Cancelled) {
       run.Cancelled = true;
-      kill(-pid, SIGTERM);
+      if (pid_ > 0) kill(-pid_, SIGTERM);
     }
     // A short wait, so that a cancel is seen soon.
     const int ready = poll(fds, 2, 200);
@@ -153,10 +161,61 @@ bool RunWatchedProgram(const std::vector<std::string>& argv, const ProgramWatch&
   for (const pollfd& p : fds)
     if (p.fd >= 0) close(p.fd);
   HandLines(pending, watch, true);
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  Reap(run.Status);
+}
+
+void ChildProcess::Reap(int& status) {
+  // Still a zombie, the leader keeps its group's number from being reused: what it
+  // left behind in the group is ended first, then it is reaped.
+  siginfo_t info{};
+  while (waitid(P_PID, id_t(pid_), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
   }
-  run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  kill(-pid_, SIGKILL);
+  int raw = 0;
+  pid_t done;
+  while ((done = waitpid(pid_, &raw, 0)) < 0 && errno == EINTR) {
+  }
+  status = done == pid_ && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  pid_ = -1;
+}
+
+bool ChildProcess::Ended(int& status) {
+  if (pid_ <= 0) return false;
+  siginfo_t info{};
+  if (waitid(P_PID, id_t(pid_), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid == 0) return false;
+  Reap(status);
+  CloseStreams();
+  return true;
+}
+
+void ChildProcess::Stop() {
+  if (pid_ > 0) {
+    kill(-pid_, SIGTERM);
+    // A moment to end on its own (the game writes its settings), then no choice.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    siginfo_t info{};
+    while (waitid(P_PID, id_t(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0 &&
+           std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    kill(-pid_, SIGKILL);
+    int status = 0;
+    Reap(status);
+  }
+  CloseStreams();
+}
+
+void ChildProcess::CloseStreams() {
+  if (out_ >= 0) close(out_);
+  if (err_ >= 0) close(err_);
+  out_ = err_ = -1;
+}
+
+bool RunProgram(const std::vector<std::string>& argv, const ProgramWatch& watch, ProgramRun& run, std::string& error,
+                size_t maxOutput) {
+  run = ProgramRun{};
+  ChildProcess child;
+  if (!child.Start(argv, true, error)) return false;
+  child.Collect(watch, run, maxOutput);
   return true;
 }
 

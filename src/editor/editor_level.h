@@ -11,6 +11,7 @@
 inline constexpr int32_t FieldSide = 400;
 
 struct EditorLevel {
+  int32_t Id = 0;            // its name while the editor runs, kept through moves; never reused
   SourceLevel Props;         // Picture is the path relative to the pack source's folder
   Bitmap32 Picture;          // FieldSide x FieldSide, every pixel opaque
   std::string Solution;      // a vamo-replay script that wins the level, "" when none
@@ -19,8 +20,9 @@ struct EditorLevel {
   bool SolutionChanged = false;
 };
 
-// A new level's numbers: a gentle flow, two seconds' hold, a goal of well under half.
+// A new level's numbers: a gentle flow, the three seconds' hold most shipped levels
+// have, a goal of well under half.
 inline constexpr int32_t NewLevelFlow = 3;
-inline constexpr int32_t NewLevelHold = 2000;
+inline constexpr int32_t NewLevelHold = 3000;
 inline constexpr int32_t NewLevelTotal = 600;
 inline constexpr int32_t NewLevelGoal = 250;

@@ -1,8 +1,9 @@
 #include "editor/editor_pack.h"
 
 #include <algorithm>
+#include <atomic>
+#include <climits>
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "editor/level_properties.h"
 #include "editor/safe_write.h"
 #include "level_files.h"
+#include "levelpack/json_reader.h"
 #include "platform/bmp_writer.h"
 #include "platform/regular_file.h"
 #include "platform/sdl/picture_files.h"
@@ -36,6 +38,22 @@ std::string SolutionPathOf(const std::string& picture) {
   return JoinPath(SolutionFolder, fs::path(picture).stem().string() + ".txt");
 }
 
+// Ids are unique across every pack opened, so a note kept by id (a proof's outcome)
+// never lands on a level of another pack.
+int32_t NextLevelId() {
+  static std::atomic<int32_t> next{1};
+  return next++;
+}
+
+// A picture is named by a path inside the pack's folder: relative and without "..", so
+// that a save or a check never writes beside the pack or in the system.
+bool InsideThePack(const std::string& name) {
+  if (name.empty() || name[0] == '/' || name[0] == '\\') return false;
+  for (const auto& part : fs::path(name))
+    if (part == "..") return false;
+  return true;
+}
+
 bool AllOpaque(const Bitmap32& picture) {
   return std::all_of(picture.Pixels.begin(), picture.Pixels.end(), [](uint32_t p) { return AlphaOf(p) == 255; });
 }
@@ -58,6 +76,11 @@ bool EditorPack::OpenSource(const std::string& path, std::string& error) {
   for (size_t k = 0; k < levels.size(); ++k) {
     EditorLevel& l = levels[k];
     l.Props = source.Levels[k];
+    if (!InsideThePack(l.Props.Picture)) {
+      error = path + ": line " + std::to_string(l.Props.Line) + ": the picture '" + l.Props.Picture +
+              "' is outside the pack's folder; name it relative to the source, without '..'";
+      return false;
+    }
     const std::string picturePath = JoinPath(folder, l.Props.Picture);
     if (!LoadAuthorPicture(picturePath, l.Picture, error)) return false;
     if (l.Picture.Width != FieldSide || l.Picture.Height != FieldSide) {
@@ -79,7 +102,19 @@ bool EditorPack::OpenSource(const std::string& path, std::string& error) {
   sourcePath_ = path;
   pattern_ = source.Pattern;
   levels_ = std::move(levels);
+  for (EditorLevel& l : levels_) l.Id = NextLevelId();
   modified_ = false;
+  // A picture two levels name would be repainted through either: each later level
+  // gets a copy of its own, written at the next save.
+  std::set<std::string> named;
+  for (EditorLevel& l : levels_) {
+    if (named.insert(l.Props.Picture).second) continue;
+    l.Props.Picture = NewPictureName(LevelCode(l));
+    named.insert(l.Props.Picture);
+    l.PictureChanged = true;
+    l.SolutionChanged = !l.Solution.empty();
+    modified_ = true;
+  }
   return true;
 }
 
@@ -88,9 +123,9 @@ bool EditorPack::OpenGameFolder(const std::string& folder, const CompanionProgra
   if (!MakeTemporaryFolder("vamo-editor-open-", temp, error)) return false;
   const std::string source = JoinPath(temp, "pack.txt");
   ProgramRun run;
-  bool ok = RunProgram({programs.Levels, "unpack", folder, "-o", source}, "", run, error);
+  bool ok = RunProgram({programs.Levels, "unpack", "-o", source, "--", folder}, {}, run, error);
   if (ok && run.Status != 0) {
-    error = folder + ": " + run.Output;
+    error = folder + ": " + run.Errors + run.Output;
     ok = false;
   }
   if (ok) ok = OpenSource(source, error);
@@ -128,6 +163,7 @@ size_t EditorPack::AddLevel(size_t after) {
   p.Goal = NewLevelGoal;
   std::string error;
   const size_t at = after < levels_.size() ? after + 1 : levels_.size();
+  level.Id = NextLevelId();
   levels_.insert(levels_.begin() + ptrdiff_t(at), level);
   // The first level of a pack is the one the code box offers.
   if (levels_.size() == 1 && !SetLevelCode(levels_, at, "START", error)) SetLevelCode(levels_, at, SuggestLevelCode(levels_), error);
@@ -141,6 +177,7 @@ size_t EditorPack::AddLevel(size_t after) {
 size_t EditorPack::DuplicateLevel(size_t index) {
   EditorLevel copy = levels_.at(index);
   copy.History.Clear();
+  copy.Id = NextLevelId();
   levels_.insert(levels_.begin() + ptrdiff_t(index) + 1, copy);
   std::string error;
   SetLevelCode(levels_, index + 1, SuggestLevelCode(levels_), error);
@@ -162,6 +199,44 @@ void EditorPack::MoveLevel(size_t from, size_t to) {
   levels_.erase(levels_.begin() + ptrdiff_t(from));
   levels_.insert(levels_.begin() + ptrdiff_t(to), std::move(level));
   modified_ = true;
+}
+
+bool EditorPack::Reorder(const std::vector<int32_t>& ids) {
+  if (ids.size() != levels_.size()) return false;
+  std::vector<size_t> from;
+  std::vector<bool> taken(levels_.size(), false);
+  for (int32_t id : ids) {
+    const size_t k = IndexOfId(id);
+    if (k >= levels_.size() || taken[k]) return false;
+    taken[k] = true;
+    from.push_back(k);
+  }
+  if (ids == Order()) return true;
+  std::vector<EditorLevel> ordered;
+  for (size_t k : from) ordered.push_back(std::move(levels_[k]));
+  levels_ = std::move(ordered);
+  modified_ = true;
+  return true;
+}
+
+size_t EditorPack::IndexOfId(int32_t id) const {
+  for (size_t k = 0; k < levels_.size(); ++k)
+    if (levels_[k].Id == id) return k;
+  return levels_.size();
+}
+
+std::vector<int32_t> EditorPack::Order() const {
+  std::vector<int32_t> ids;
+  for (const EditorLevel& l : levels_) ids.push_back(l.Id);
+  return ids;
+}
+
+bool EditorPack::SetProperty(size_t index, const std::string& key, const std::string& value, std::string& error) {
+  if (index >= levels_.size()) return error = "no level " + std::to_string(index + 1), false;
+  const bool set = key == "code" ? SetLevelCode(levels_, index, value, error)
+                                 : SetLevelProperty(levels_[index], key, value, error);
+  if (set) modified_ = true;
+  return set;
 }
 
 void EditorPack::BeginStroke(size_t index) { strokeStart_ = levels_.at(index).Picture; }
@@ -239,15 +314,16 @@ bool EditorPack::Export(const std::string& folder, const CompanionPrograms& prog
   const std::string source = JoinPath(temp, "pack.txt");
   ProgramRun run;
   bool ok = WriteAll(source, false, error) &&
-            RunProgram({programs.Levels, "pack", source, "-o", folder}, "", run, error);
+            RunProgram({programs.Levels, "pack", "-o", folder, "--json", "--", source}, {}, run, error);
   RemoveFolder(temp);
   if (!ok) return false;
   problems = ParsePackProblems(run.Output);
-  if (run.Status != 0 && problems.empty()) problems.push_back({0, -1, -1, run.Output});
+  if (run.Status != 0 && problems.empty()) problems.push_back({0, -1, -1, run.Errors + run.Output});
   // pack writes nothing when the source itself is wrong.
   std::error_code ec;
   if (!fs::exists(JoinPath(folder, "palyak.dat"), ec)) {
-    error = "vamo-levels pack wrote no game folder:\n" + run.Output;
+    error = "vamo-levels pack wrote no game folder:";
+    for (const PackProblem& p : problems) error += "\n" + p.Text;
     return false;
   }
   const std::string settings = JoinPath(folder, SettingsFile);
@@ -263,22 +339,23 @@ bool EditorPack::Check(const CompanionPrograms& programs, std::vector<PackProble
 }
 
 std::vector<PackProblem> ParsePackProblems(const std::string& output) {
-  static const std::regex level(R"(^(?:\S+: )?level (\d+))");
-  static const std::regex place(R"(at x (\d+), y (\d+))");
+  JsonValue report;
+  std::string error;
+  const JsonValue* list = nullptr;
+  if (!ParseJson(output, report, error) || !(list = report.Member("problems")) || !list->IsArray())
+    return {{0, -1, -1, "vamo-levels gave no report the editor can read: " + (error.empty() ? output : error)}};
   std::vector<PackProblem> problems;
-  std::istringstream lines(output);
-  std::string line;
-  while (std::getline(lines, line)) {
-    std::smatch m;
-    if (line.empty() || line.rfind("Packed ", 0) == 0 || line.find("problem(s)") != std::string::npos) continue;
-    PackProblem p;
-    p.Text = line;
-    if (std::regex_search(line, m, level)) p.Level = std::stoi(m[1].str());
-    if (std::regex_search(line, m, place)) {
-      p.X = std::stoi(m[1].str());
-      p.Y = std::stoi(m[2].str());
+  for (const JsonValue& p : list->Elements()) {
+    PackProblem problem;
+    int64_t level = 0, x = -1, y = -1;
+    // A problem the editor cannot place is still listed, for the whole pack.
+    if (!p.String("text", problem.Text)) problem.Text = "a problem without words";
+    if (p.Int("level", 0, INT32_MAX, level)) problem.Level = int32_t(level);
+    if (p.Int("x", 0, INT32_MAX, x) && p.Int("y", 0, INT32_MAX, y)) {
+      problem.X = int32_t(x);
+      problem.Y = int32_t(y);
     }
-    problems.push_back(p);
+    problems.push_back(problem);
   }
   return problems;
 }

@@ -10,7 +10,7 @@
 #include "editor/companion_programs.h"
 #include "editor/editor_level.h"
 
-// A problem that `vamo-levels check` or `pack` found, tied to a level where it names
+// A problem that `vamo-levels pack` found, tied to a level where it names
 // one, and to a pixel where it gives one.
 struct PackProblem {
   int32_t Level = 0;  // 1-based; 0 when it concerns the whole pack
@@ -40,9 +40,18 @@ class EditorPack {
   bool Check(const CompanionPrograms& programs, std::vector<PackProblem>& problems, std::string& error);
 
   size_t LevelCount() const { return levels_.size(); }
+  // A level to paint on: strokes go through BeginStroke and EndStroke below.
   EditorLevel& Level(size_t index) { return levels_.at(index); }
   const EditorLevel& Level(size_t index) const { return levels_.at(index); }
-  std::vector<EditorLevel>& Levels() { return levels_; }
+  const std::vector<EditorLevel>& Levels() const { return levels_; }
+  // The index of the level with this id, or LevelCount() when none has it.
+  size_t IndexOfId(int32_t id) const;
+  // The ids in play order.
+  std::vector<int32_t> Order() const;
+
+  // A property by its key in the pack source (see level_properties.h), or the code
+  // ("code"). False with the reason when the value is refused; the level is unchanged.
+  bool SetProperty(size_t index, const std::string& key, const std::string& value, std::string& error);
 
   // A new level with an empty (white) field after `after` (or at the end when out of
   // range); returns its index.
@@ -51,6 +60,9 @@ class EditorPack {
   void DeleteLevel(size_t index);
   // Moves a level to another place in the play order.
   void MoveLevel(size_t from, size_t to);
+  // Puts the levels in the order of `ids` (the level list after a drag). False, with
+  // nothing changed, when it is not every level's id once.
+  bool Reorder(const std::vector<int32_t>& ids);
 
   // Painting: a stroke is everything between Begin and End; End records it for undo.
   void BeginStroke(size_t index);
@@ -63,7 +75,6 @@ class EditorPack {
   const std::string& SourcePath() const { return sourcePath_; }
   const std::string& Pattern() const { return pattern_; }
   bool Modified() const { return modified_; }
-  void MarkModified() { modified_ = true; }
 
  private:
   std::string NewPictureName(const std::string& stem) const;
@@ -77,5 +88,6 @@ class EditorPack {
   bool modified_ = false;
 };
 
-// The problems in vamo-levels' output, one per line that names a problem.
+// The problems in the JSON report of `vamo-levels pack --json`. A report that cannot
+// be read is one problem saying so.
 std::vector<PackProblem> ParsePackProblems(const std::string& output);

@@ -2,44 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <regex>
-#include <sstream>
+#include <climits>
 
 #include "editor/child_process.h"
+#include "levelpack/json_reader.h"
 
 namespace {
-bool JsonNumber(const std::string& json, const char* key, int32_t& value) {
-  const std::regex pattern(std::string("\"") + key + "\":(-?[0-9]+)");
-  std::smatch m;
-  if (!std::regex_search(json, m, pattern)) return false;
-  value = std::stoi(m[1].str());
-  return true;
-}
-
-// The lines of `output` that are about level `code`, without their "CODE: " prefix.
-std::vector<std::string> LinesOf(const std::string& code, const std::string& output) {
-  std::vector<std::string> lines;
-  const std::string prefix = code + ": ";
-  std::istringstream in(output);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.rfind(prefix, 0) == 0) lines.push_back(line.substr(prefix.size()));
-  }
-  return lines;
-}
-
-// Numbers in the programs' output are bounded by their run limits; a line whose number
-// does not fit is not one of theirs.
-bool ToNumber(const std::string& text, int64_t& value) {
-  try {
-    size_t used = 0;
-    value = std::stoll(text, &used);
-    return used == text.size();
-  } catch (const std::exception&) {
-    return false;
-  }
-}
-
 // Why a program gave no report: its own message, or its exit status.
 std::string NoReport(const char* what, const std::string& errors, int status) {
   std::string text = errors;
@@ -47,21 +15,55 @@ std::string NoReport(const char* what, const std::string& errors, int status) {
   if (text.empty()) text = std::string(what) + (status < 0 ? " was stopped" : " ended with status " + std::to_string(status));
   return text;
 }
+
+// Numbers the programs report are bounded by their run limits; one past these is not
+// one of theirs.
+constexpr int64_t MaxCount = INT32_MAX;
+constexpr int64_t MaxFrame = int64_t{1} << 40;
+
+bool Int32(const JsonValue& v, const char* name, int32_t& value) {
+  int64_t read = 0;
+  if (!v.Int(name, 0, MaxCount, read)) return false;
+  value = int32_t(read);
+  return true;
+}
+
+// The strings of an array member; false when it is missing or holds anything else.
+bool Strings(const JsonValue& v, const char* name, std::vector<std::string>& out) {
+  const JsonValue* list = v.Member(name);
+  if (!list || !list->IsArray()) return false;
+  for (const JsonValue& e : list->Elements()) {
+    std::string text;
+    if (!e.GetString(text)) return false;
+    out.push_back(text);
+  }
+  return true;
+}
+
+// The one JSON object a program printed on its standard output.
+bool ReadReport(const std::string& output, JsonValue& report, std::string& error) {
+  if (!ParseJson(output, report, error)) return false;
+  if (!report.IsObject()) return error = "not a JSON object", false;
+  return true;
+}
 }  // namespace
 
 ReplayOutcome ParseReplayReport(const std::string& json) {
   ReplayOutcome r;
-  const size_t start = json.find('{');
-  if (start == std::string::npos) {
+  JsonValue report;
+  std::string error;
+  int64_t frames = 0;
+  bool playing = false;
+  const bool read = ReadReport(json, report, error);
+  const bool counted = read && report.Int("frames", 0, MaxFrame, frames);
+  if (counted) r.Frames = int32_t(std::min<int64_t>(frames, INT32_MAX));
+  r.Ran = counted && Int32(report, "collected", r.Collected) && Int32(report, "goal", r.Goal) &&
+          report.Bool("playing", playing);
+  if (!r.Ran) {
     r.Error = json;
     return r;
   }
-  const std::string report = json.substr(start);
-  r.Ran = JsonNumber(report, "frames", r.Frames) && JsonNumber(report, "collected", r.Collected) &&
-          JsonNumber(report, "goal", r.Goal);
-  const bool playing = report.find("\"playing\":true") != std::string::npos;
-  r.Won = r.Ran && playing && r.Collected >= r.Goal;
-  if (!r.Ran) r.Error = json;
+  r.Won = playing && r.Collected >= r.Goal;
   return r;
 }
 
@@ -70,12 +72,12 @@ ReplayOutcome RunReplayArguments(std::vector<std::string> argv) {
   ProgramRun run;
   std::string error;
   ReplayOutcome outcome;
-  if (!RunProgram(argv, "", run, error)) {
+  if (!RunProgram(argv, {}, run, error)) {
     outcome.Error = error;
     return outcome;
   }
   if (run.Status != 0) {
-    outcome.Error = run.Output;
+    outcome.Error = run.Errors + run.Output;
     return outcome;
   }
   return ParseReplayReport(run.Output);
@@ -109,32 +111,36 @@ const ProofWin* ProveReport::SeedWin(int32_t seed) const {
   return nullptr;
 }
 
+namespace {
+bool ReadProveReport(const JsonValue& report, ProveReport& r) {
+  const JsonValue* wins = report.Member("wins");
+  if (!report.Bool("proven", r.Proven) || !wins || !wins->IsArray() || !Strings(report, "failures", r.Failures))
+    return false;
+  for (const JsonValue& w : wins->Elements()) {
+    ProofWin win;
+    if (!w.String("run", win.Run) || !w.Int("frame", 0, MaxFrame, win.Frame) || !w.String("afterFlow", win.AfterFlow))
+      return false;
+    r.Wins.push_back(win);
+  }
+  // Both are there only when their runs were judged.
+  report.String("spareWater", r.SpareWater);
+  report.String("noInput", r.NoInput);
+  return true;
+}
+}  // namespace
+
 ProveReport ParseProveOutput(const std::string& code, const std::string& output, const std::string& errors,
                              int status) {
-  static const std::regex won(R"(^(seed [12]|shift [-+][0-9]+): won at frame (-?[0-9]+), ([0-9.]+ s) after the flow starts$)");
   ProveReport r;
-  for (const std::string& line : LinesOf(code, output)) {
-    std::smatch m;
-    int64_t frame = 0;
-    if (std::regex_match(line, m, won) && ToNumber(m[2].str(), frame)) {
-      r.Wins.push_back({m[1].str(), frame, m[3].str()});
-    } else if (line.rfind("FAILED ", 0) == 0) {
-      r.Failures.push_back(line.substr(7));
-    } else if (line.rfind("spare water: ", 0) == 0) {
-      r.SpareWater = line.substr(13);
-    } else if (line.rfind("no input: ", 0) == 0) {
-      r.NoInput = line.substr(10);
-    } else if (line == "proven") {
-      r.Finished = r.Proven = true;
-    } else if (line.rfind("NOT PROVEN", 0) == 0) {
-      r.Finished = true;
-    }
-  }
+  JsonValue report;
+  std::string error, reportedCode;
+  r.Finished = ReadReport(output, report, error) && report.String("code", reportedCode) && reportedCode == code &&
+               ReadProveReport(report, r);
   // Only its own verdict with a matching exit status counts: a program that died on
   // the way has judged nothing.
   if (r.Proven && status != 0) r.Proven = false;
   if (!r.Finished || (status != 0 && status != 1)) {
-    r.Finished = r.Proven = false;
+    r = ProveReport();
     r.Error = NoReport("vamo-levels prove", errors, status);
   }
   return r;
@@ -146,55 +152,94 @@ std::string Shortcut::RemovedTool() const {
   return Label.substr(8, end == std::string::npos ? std::string::npos : end - 8);
 }
 
+namespace {
+bool ReadShortcut(const JsonValue& w, Shortcut& s, std::string& writeError) {
+  int64_t collected = 0, goal = 0;
+  if (!w.String("family", s.Family) || !w.Bool("oneAction", s.OneAction) || !w.String("label", s.Label) ||
+      !w.Int("collected", 0, MaxCount, collected) || !w.Int("goal", 0, MaxCount, goal) ||
+      !w.Int("frame", -1, MaxFrame, s.Frame) || !w.String("afterFlow", s.AfterFlow) || !w.String("script", s.Script))
+    return false;
+  s.Collected = int32_t(collected);
+  s.Goal = int32_t(goal);
+  w.String("writeError", writeError);
+  return true;
+}
+
+bool ReadProbeLevel(const JsonValue& level, ProbeReport& r) {
+  std::string cannot;
+  if (level.String("cannotProbe", cannot)) {
+    r.Problems.push_back("cannot probe: " + cannot);
+    r.Summary = "1 runs, 0 win(s), 0 s, CHECK FAILED";
+    return true;
+  }
+  const JsonValue* failed = level.Member("failedRuns");
+  const JsonValue* wins = level.Member("wins");
+  const JsonValue* tools = level.Member("tools");
+  std::vector<std::string> missing;
+  int64_t runs = 0, seconds = 0;
+  bool checkFailed = false;
+  if (!failed || !failed->IsArray() || !wins || !wins->IsArray() || !tools || !tools->IsArray() ||
+      !Strings(level, "missingNeeds", missing) || !level.Int("runs", 0, MaxCount, runs) ||
+      !level.Int("seconds", 0, MaxCount, seconds) || !level.Bool("checkFailed", checkFailed))
+    return false;
+  for (const JsonValue& f : failed->Elements()) {
+    std::string label, error;
+    if (!f.String("label", label) || !f.String("error", error)) return false;
+    r.Problems.push_back("run " + label + " failed: " + error);
+  }
+  for (const JsonValue& w : wins->Elements()) {
+    Shortcut s;
+    std::string writeError;
+    if (!ReadShortcut(w, s, writeError)) return false;
+    if (!writeError.empty()) r.Problems.push_back(writeError);
+    r.Shortcuts.push_back(s);
+  }
+  for (const JsonValue& t : tools->Elements()) {
+    ToolVerdict v;
+    if (!t.String("tool", v.Tool) || !t.Bool("needed", v.Needed) || (!v.Needed && !t.String("witness", v.Witness)))
+      return false;
+    r.Tools.push_back(v);
+  }
+  for (const std::string& tool : missing) r.Problems.push_back("--needs " + tool + ": the level has no " + tool);
+  r.Summary = std::to_string(runs) + " runs, " + std::to_string(r.Shortcuts.size()) + " win(s), " +
+              std::to_string(seconds) + " s" + (checkFailed ? ", CHECK FAILED" : "");
+  return true;
+}
+}  // namespace
+
 ProbeReport ParseProbeOutput(const std::string& code, const std::string& output, const std::string& errors,
                              int status) {
-  static const std::regex win(
-      R"(^WIN ([a-z]+)( \(one action\))? (.+?): ([0-9]+)/([0-9]+) at frame (-?[0-9]+), (-?[0-9.]+ s) after the flow starts -> (.+)$)");
-  static const std::regex without(R"(^can be won without ([a-z]+) \((.+)\)$)");
-  static const std::regex needs(R"(^needs ([a-z]+) \(nothing searched wins without it\)$)");
-  static const std::regex summary(R"(^[0-9]+ runs, [0-9]+ win\(s\), [0-9]+ s(, CHECK FAILED)?$)");
   ProbeReport r;
-  for (const std::string& line : LinesOf(code, output)) {
-    std::smatch m;
-    int64_t collected = 0, goal = 0, frame = 0;
-    if (std::regex_match(line, m, win) && ToNumber(m[4].str(), collected) && ToNumber(m[5].str(), goal) &&
-        ToNumber(m[6].str(), frame) && collected <= INT32_MAX && goal <= INT32_MAX) {
-      Shortcut s;
-      s.Family = m[1].str();
-      s.OneAction = m[2].matched;
-      s.Label = m[3].str();
-      s.Collected = int32_t(collected);
-      s.Goal = int32_t(goal);
-      s.Frame = frame;
-      s.AfterFlow = m[7].str();
-      s.Script = m[8].str();
-      r.Shortcuts.push_back(s);
-    } else if (std::regex_match(line, m, without)) {
-      r.Tools.push_back({m[1].str(), false, m[2].str()});
-    } else if (std::regex_match(line, m, needs)) {
-      r.Tools.push_back({m[1].str(), true, ""});
-    } else if (std::regex_match(line, summary)) {
-      r.Summary = line;
-      r.Finished = true;
-    } else {
-      r.Problems.push_back(line);
+  JsonValue report;
+  std::string error;
+  const JsonValue* levels = nullptr;
+  if (ReadReport(output, report, error) && (levels = report.Member("levels")) && levels->IsArray()) {
+    for (const JsonValue& level : levels->Elements()) {
+      std::string levelCode;
+      if (level.String("code", levelCode) && levelCode == code) {
+        r.Finished = ReadProbeLevel(level, r);
+        break;
+      }
     }
   }
   // Exit 1 is a failed check option; without options the probe only reports.
   if (!r.Finished || (status != 0 && status != 1)) {
-    r.Finished = false;
+    r = ProbeReport();
     r.Error = NoReport("vamo-levels probe", errors, status);
   }
   return r;
 }
 
 bool ParseProbeProgress(const std::string& line, int32_t& done, int32_t& total) {
-  static const std::regex progress(R"(^probe .+: ([0-9]{1,9})/([0-9]{1,9}) runs$)");
-  std::smatch m;
-  if (!std::regex_match(line, m, progress)) return false;
-  done = std::stoi(m[1].str());
-  total = std::stoi(m[2].str());
-  return total > 0 && done <= total;
+  JsonValue progress;
+  std::string error;
+  int64_t d = 0, t = 0;
+  if (!ReadReport(line, progress, error) || !progress.Int("done", 0, MaxCount, d) ||
+      !progress.Int("total", 1, MaxCount, t) || d > t)
+    return false;
+  done = int32_t(d);
+  total = int32_t(t);
+  return true;
 }
 
 std::string ProofResult::Verdict() const {
@@ -263,9 +308,9 @@ ProofResult ProveLevel(const CompanionPrograms& programs, const std::string& gam
   watch.Cancel = cancel;
   ProgramRun run;
   std::string error;
-  if (RunWatchedProgram({programs.Levels, "prove", gameFolder, "--code", code, "--solution", solutionFile,
-                         "--needs-player", "--jobs", "2"},
-                        watch, run, error)) {
+  if (RunProgram({programs.Levels, "prove", gameFolder, "--json", "--code", code, "--solution", solutionFile,
+                  "--needs-player", "--jobs", "2"},
+                 watch, run, error)) {
     result.Prove = ParseProveOutput(code, run.Output, run.Errors, run.Cancelled ? -1 : run.Status);
   } else {
     result.Prove.Error = error;
@@ -279,9 +324,9 @@ ProofResult ProveLevel(const CompanionPrograms& programs, const std::string& gam
     int32_t done = 0, total = 0;
     if (ParseProbeProgress(line, done, total)) progress(ProveShare + (1 - ProveShare) * done / total);
   };
-  if (RunWatchedProgram({programs.Levels, "probe", gameFolder, "--code", code, "--fast", "--jobs", "2", "--out",
-                         winsFolder},
-                        watch, run, error)) {
+  if (RunProgram({programs.Levels, "probe", gameFolder, "--json", "--code", code, "--fast", "--jobs", "2", "--out",
+                  winsFolder},
+                 watch, run, error)) {
     result.Probe = ParseProbeOutput(code, run.Output, run.Errors, run.Cancelled ? -1 : run.Status);
   } else {
     result.Probe.Error = error;

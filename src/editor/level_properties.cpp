@@ -98,22 +98,20 @@ bool SetLevelProperty(EditorLevel& level, const std::string& key, const std::str
     p.Tools = tools;
     return true;
   }
-  int32_t* field = key == "stage"    ? &p.StageNumber
-                   : key == "number" ? &p.LevelNumber
-                   : key == "flow"   ? &p.FlowRate
-                   : key == "hold"   ? &p.HoldTime
-                   : key == "total"  ? &p.ParticleTotal
-                   : key == "goal"   ? &p.Goal
-                                     : nullptr;
-  if (field == nullptr) {
-    error = "'" + key + "' is not a level property";
-    return false;
+  for (const NumberProperty& n : NumberProperties) {
+    if (key != n.Key) continue;
+    int32_t v = 0;
+    if (!Decimal(value, v)) {
+      error = key + " needs a whole number, not '" + value + "'";
+      return false;
+    }
+    if (v < n.Min || v > n.Max) {
+      error = key + " needs " + std::to_string(n.Min) + " to " + std::to_string(n.Max) + ", not " + value;
+      return false;
+    }
+    p.*n.Member = v;
+    return true;
   }
-  int32_t v = 0;
-  if (!Decimal(value, v)) {
-    error = key + " needs a whole number, not '" + value + "'";
-    return false;
-  }
-  *field = v;
-  return true;
+  error = "'" + key + "' is not a level property";
+  return false;
 }

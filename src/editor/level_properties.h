@@ -27,7 +27,24 @@ struct PanelLineFit {
 };
 PanelLineFit MeasurePanelLine(const std::string& cp1250);
 
-// Sets a property by the key used in the pack source (stage, number, flow, hold,
-// total, goal, tools, text1..text4) from its text (texts in UTF-8). False with the
-// reason when the value is not one the source can hold.
+// A level's numbers: the key the pack source and the batch mode name each by, the
+// label the window shows, the range an author may give, and where it is kept.
+struct NumberProperty {
+  const char* Key;
+  const char* Label;
+  int32_t Min, Max;
+  int32_t SourceLevel::*Member;
+};
+inline constexpr NumberProperty NumberProperties[] = {
+    {"stage", "Stage", 0, 999, &SourceLevel::StageNumber},
+    {"number", "Level number", 0, 999, &SourceLevel::LevelNumber},
+    {"flow", "Flow (per pass)", 0, 100, &SourceLevel::FlowRate},
+    {"hold", "Hold (ms)", 0, 600000, &SourceLevel::HoldTime},
+    {"total", "Particle total", 0, 1000000, &SourceLevel::ParticleTotal},
+    {"goal", "Goal", 0, 1000000, &SourceLevel::Goal},
+};
+
+// Sets a property by the key used in the pack source (a number above, tools,
+// text1..text4) from its text (texts in UTF-8). False with the reason when the value
+// is not one the source can hold, or a number is outside its range.
 bool SetLevelProperty(EditorLevel& level, const std::string& key, const std::string& value, std::string& error);

@@ -27,5 +27,12 @@ PictureFacts ExaminePicture(const Bitmap32& picture);
 
 // Problems of one picture in plain words, each starting with `who`. `collectorOffered`:
 // the level's inventory holds the collector stamp.
+// One problem of a picture, with the pixel it is about where it names one.
+struct PictureProblem {
+  std::string Text;
+  int32_t X = -1, Y = -1;
+};
+void CheckPicture(const Bitmap32& picture, bool collectorOffered, const std::string& who,
+                  std::vector<PictureProblem>& problems);
 void CheckPicture(const Bitmap32& picture, bool collectorOffered, const std::string& who,
                   std::vector<std::string>& problems);

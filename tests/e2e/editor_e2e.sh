@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The level editor on a real X display, used as an author would: it opens a pack,
 # a stroke painted with the mouse shows on the canvas and reaches the saved picture,
-# Ctrl+Z takes it back, and Ctrl+S saves the picture white again.
+# Ctrl+Z takes it back, and Ctrl+S saves the picture white again; Delete asks first.
 # usage: editor_e2e.sh PATH/TO/vamo-editor PATH/TO/vamo-levels [SHOT_FOLDER]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -71,4 +71,18 @@ xdotool key --clearmodifiers ctrl+s
 sleep 1
 [ "$(minimum_of "$picture")" = 1 ] || fail "the picture saved after the undo is not white"
 grep -q "numbers 712 42616" "$work/pack/pack.txt" || fail "the saved source lost level 1"
-echo "editor e2e: stroke shown and saved, undone and saved white"
+
+# Delete asks first: Escape keeps the level, the dialog's Delete removes it.
+xdotool key --clearmodifiers alt+t
+sleep 1
+xdotool key --clearmodifiers Escape
+sleep 0.5
+[[ "$(title)" != \** ]] || fail "a cancelled delete changed the pack: $(title)"
+xdotool key --clearmodifiers alt+t
+sleep 1
+xdotool key --clearmodifiers alt+d
+sleep 0.5
+xdotool key --clearmodifiers ctrl+s
+sleep 1
+! grep -q "numbers 712 42616" "$work/pack/pack.txt" || fail "the level was not deleted after the question"
+echo "editor e2e: stroke shown and saved, undone and saved white; delete asked first"

@@ -50,3 +50,14 @@ foreach(picture START-1 UJ1X-1)
     message(FATAL_ERROR "picture ${picture} was saved differently")
   endif()
 endforeach()
+
+# A game folder whose name starts with '-' is a name to the level tools, not an option.
+file(COPY ${WORK}/game/ DESTINATION ${WORK}/-o)
+file(WRITE ${WORK}/dash.batch "open -o\nexport -again\n")
+run(${EDITOR} --batch dash.batch)
+file(SHA256 ${WORK}/game/palyak.dat a)
+file(SHA256 ${WORK}/-again/palyak.dat b)
+if(NOT a STREQUAL b)
+  message(FATAL_ERROR "the folder named -o was not opened and exported as it is:\n${out}")
+endif()
+

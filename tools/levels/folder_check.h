@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class JsonWriter;
+
 // The ranges a playable level keeps within. The flow bar is full at 10 particles per
 // game-loop pass; far beyond that a level floods in a few seconds. A hold time is a
 // wait before the water starts; a minute is already long.
@@ -16,5 +18,17 @@ inline constexpr int32_t MaxHoldTime = 60000;
 // The code box opens with this code, so the first level should have it.
 inline constexpr const char* FirstLevelCode = "START";
 
+// A problem of the folder, tied to the level (1-based; 0 for the whole folder) and
+// the pixel it is about where it names them.
+struct FolderProblem {
+  int32_t Level = 0;
+  int32_t X = -1, Y = -1;
+  std::string Text;
+};
+
 // Empty when the folder is fine. Needs the SDL platform (pictures, font) started.
+std::vector<FolderProblem> CheckGameFolderProblems(const std::string& folder);
+// The problems as the member "problems" of the JSON object being written.
+void WriteProblemsJson(const std::vector<FolderProblem>& problems, JsonWriter& json);
+// The same problems' words alone.
 std::vector<std::string> CheckGameFolder(const std::string& folder);

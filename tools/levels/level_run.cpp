@@ -7,6 +7,7 @@
 #include "platform/tick_counter.h"
 #include "replay_options.h"
 #include "replay_run.h"
+#include "world/water_source.h"
 
 namespace {
 // Takes the removed tools out of the catalogue entry the run will start, so the level
@@ -44,7 +45,7 @@ LevelRunResult RunLevel(const LevelRun& run) {
     result.started = true;
     result.framesRun = frame;
     const int64_t index = frame - 1;  // frames count from 0
-    if (result.playStartFrame < 0 && uint32_t(GetTickCount() - PlayState.StartTick) > 7000) result.playStartFrame = index;
+    if (result.playStartFrame < 0 && uint32_t(GetTickCount() - PlayState.StartTick) > LevelIntroMillis) result.playStartFrame = index;
     if (result.flowStartFrame < 0 && FlowOn) result.flowStartFrame = index;
     if (result.emissionEndFrame < 0 && FlowOn && PlayState.ParticleCount() >= CurrentLevel.ParticleTotal)
       result.emissionEndFrame = index;
@@ -94,7 +95,8 @@ bool ReadCatalogue(const std::string& gameDir, std::vector<TLevelEntry>& entries
 int64_t IdleFrameLimit(const TLevelEntry& entry) {
   // The intro and the hold, the emission at FlowRate particles a pass, a minute more,
   // and a second to spare; frames are 15.625 ms.
-  const int64_t wait = (int64_t(7000) + std::max<int64_t>(entry.HoldTime, -7000)) * 64 / 1000 + 64;
+  const int64_t intro = LevelIntroMillis;
+  const int64_t wait = (intro + std::max<int64_t>(entry.HoldTime, -intro)) * 64 / 1000 + 64;
   const int64_t passes = entry.FlowRate > 0 ? (int64_t(std::max(entry.ParticleTotal, 0)) + entry.FlowRate - 1) / entry.FlowRate : 0;
   return wait + passes * 3 + FramesPerMinute + 64;
 }

@@ -6,6 +6,7 @@
 #include "code_commands.h"
 #include "contact_sheet.h"
 #include "folder_check.h"
+#include "levelpack/json_writer.h"
 #include "pack_command.h"
 #include "probe_command.h"
 #include "prove_command.h"
@@ -15,20 +16,23 @@
 namespace {
 constexpr const char* Usage =
     "usage: vamo-levels COMMAND ...\n"
-    "  pack SOURCE -o DIR [--force] build DIR/palyak.dat and the level pictures from a pack source\n"
+    "  pack SOURCE -o DIR [--force] [--json]\n"
+    "                               build DIR/palyak.dat and the level pictures from a pack source\n"
     "  unpack DIR -o SOURCE [--force]  turn a game folder back into a source and PNG pictures\n"
-    "  check DIR                    list every problem of a game folder (exit 1 if any)\n"
+    "  check DIR [--json]           list every problem of a game folder (exit 1 if any)\n"
     "  sheet DIR -o PNG [--force]   all levels of a game folder on one contact sheet\n"
     "  code A B                     the level code of two code numbers\n"
     "  numbers CODE                 two code numbers that give CODE\n"
     "  probe DIR [--code CODE | --level N] [--fast | --deep] [--jobs N] [--out DIR]\n"
-    "        [--forbid-one-action] [--needs TOOL[,TOOL]]\n"
+    "        [--forbid-one-action] [--needs TOOL[,TOOL]] [--json]\n"
     "                               search for cheap wins (idle, pushes, tools at spots) and\n"
     "                               which tools a level needs; see docs/probe.md\n"
-    "  prove DIR --code CODE --solution SCRIPT [--needs-player] [--jobs N]\n"
+    "  prove DIR --code CODE --solution SCRIPT [--needs-player] [--jobs N] [--json]\n"
     "                               prove a level fair: two seeds, input shifted by -3..+3\n"
     "                               frames, 5 % spare water, won within a minute of flow\n"
     "Output files are never written through a link unless --force is given.\n"
+    "In pack, unpack and sheet, \"--\" ends the options (for a name starting with '-').\n"
+    "--json prints the results as one JSON object on standard output (for the editor).\n"
     "See docs/levels.md.\n";
 
 int UsageError() {
@@ -36,12 +40,21 @@ int UsageError() {
   return 2;
 }
 
-// "X -o Y" with an optional --force anywhere after the command.
-bool InputAndOutput(const std::vector<std::string>& args, std::string& input, std::string& output, bool& force) {
+// "X -o Y" with an optional --force (and, for pack, --json) anywhere after the command;
+// "--" ends the options.
+bool InputAndOutput(const std::vector<std::string>& args, std::string& input, std::string& output, bool& force,
+                    bool& json) {
   std::vector<std::string> plain;
+  bool optionsEnded = false;  // after "--" a name that starts with '-' is a name
   for (size_t i = 1; i < args.size(); ++i) {
-    if (args[i] == "--force") {
+    if (optionsEnded) {
+      plain.push_back(args[i]);
+    } else if (args[i] == "--") {
+      optionsEnded = true;
+    } else if (args[i] == "--force") {
       force = true;
+    } else if (args[i] == "--json" && args[0] == "pack") {
+      json = true;
     } else if (args[i] == "-o" && i + 1 < args.size()) {
       output = args[++i];
     } else {
@@ -79,7 +92,19 @@ int main(int argc, char** argv) {
   if (command == "probe") return ProbeCommand(args, std::cout, std::cerr);
   if (command == "prove") return ProveCommand(args, std::cout, std::cerr);
   if (command == "check") {
-    if (args.size() != 2) return UsageError();
+    const bool json = args.size() == 3 && args[2] == "--json";
+    if (args.size() != 2 && !json) return UsageError();
+    if (json)
+      return WithPlatform(
+          [](const std::vector<std::string>& a) {
+            const std::vector<FolderProblem> problems = CheckGameFolderProblems(a[1]);
+            JsonWriter writer;
+            writer.BeginObject();
+            WriteProblemsJson(problems, writer);
+            std::cout << writer.EndObject().Text() << "\n";
+            return problems.empty() ? 0 : 1;
+          },
+          args);
     return WithPlatform(
         [](const std::vector<std::string>& a) {
           const std::vector<std::string> problems = CheckGameFolder(a[1]);
@@ -94,15 +119,15 @@ int main(int argc, char** argv) {
         args);
   }
   std::string input, output;
-  bool force = false;
+  bool force = false, json = false;
   if (command != "pack" && command != "unpack" && command != "sheet") return UsageError();
-  if (!InputAndOutput(args, input, output, force)) return UsageError();
+  if (!InputAndOutput(args, input, output, force, json)) return UsageError();
   return WithPlatform(
       [](const std::vector<std::string>& a) {
         std::string in, out;
-        bool overwrite = false;
-        InputAndOutput(a, in, out, overwrite);
-        if (a[0] == "pack") return PackCommand(in, out, std::cout, std::cerr, overwrite);
+        bool overwrite = false, asJson = false;
+        InputAndOutput(a, in, out, overwrite, asJson);
+        if (a[0] == "pack") return PackCommand(in, out, std::cout, std::cerr, overwrite, asJson);
         if (a[0] == "unpack") return UnpackCommand(in, out, overwrite, std::cout, std::cerr);
         return ContactSheetCommand(in, out, std::cout, std::cerr, overwrite);
       },

@@ -6,6 +6,7 @@
 #include "catalogue_writer.h"
 #include "folder_check.h"
 #include "level_files.h"
+#include "levelpack/json_writer.h"
 #include "picture_check.h"
 #include "platform/bmp_writer.h"
 
@@ -30,90 +31,128 @@ bool PictureNames(const LevelSource& source, std::vector<std::string>& names, st
   }
   return true;
 }
-}  // namespace
 
-int PackCommand(const std::string& sourcePath, const std::string& folder, std::ostream& out, std::ostream& err,
-                bool force) {
-  std::string text, error;
-  if (!ReadWholeFile(sourcePath, text, error)) {
-    err << error << "\n";
-    return 1;
+// Loads a level's picture as the source names it; false with the error added.
+bool LoadLevelPicture(const std::string& sourcePath, const SourceLevel& l, Bitmap32& picture,
+                      std::vector<std::string>& errors) {
+  const std::string where = "line " + std::to_string(l.Line) + ": ";
+  std::string error;
+  if (!LoadAuthorPicture(JoinPath(FolderOf(sourcePath), l.Picture), picture, error)) {
+    errors.push_back(where + error);
+    return false;
   }
-  LevelSource source;
-  std::vector<std::string> errors;
-  ParseLevelSource(text, source, errors);
-  std::vector<std::string> names;
-  if (errors.empty()) PictureNames(source, names, errors);
+  if (picture.Width != LevelPictureSide || picture.Height != LevelPictureSide) {
+    errors.push_back(where + "the picture '" + l.Picture + "' is " + std::to_string(picture.Width) + " x " +
+                     std::to_string(picture.Height) + " pixels; level pictures are 400 x 400");
+    return false;
+  }
+  return true;
+}
 
-  // Every picture is checked before anything is written, and read again to be written:
-  // a source of thousands of levels never holds more than one picture.
-  const auto loadPicture = [&](const SourceLevel& l, Bitmap32& picture) {
-    const std::string where = "line " + std::to_string(l.Line) + ": ";
-    if (!LoadAuthorPicture(JoinPath(FolderOf(sourcePath), l.Picture), picture, error)) {
-      errors.push_back(where + error);
-      return false;
-    }
-    if (picture.Width != LevelPictureSide || picture.Height != LevelPictureSide) {
-      errors.push_back(where + "the picture '" + l.Picture + "' is " + std::to_string(picture.Width) + " x " +
-                       std::to_string(picture.Height) + " pixels; level pictures are 400 x 400");
-      return false;
-    }
-    return true;
-  };
+// What a pack did: the problems that stopped it, or the folder it wrote and the
+// problems a check of that folder found.
+struct PackOutcome {
+  std::vector<FolderProblem> stopped;  // each as the line printed for it
+  bool nothingWritten = false;         // stopped before the first write
+  size_t packed = 0;                   // levels written (0: no folder)
+  std::vector<FolderProblem> found;    // the check of the written folder
+};
+
+// Reads the source and checks every picture before anything is written, and reads
+// each again to write it: a source of thousands of levels never holds more than one.
+bool ReadPackSource(const std::string& sourcePath, const std::string& text, LevelSource& source,
+                    std::vector<std::string>& names, std::vector<std::string>& errors) {
+  ParseLevelSource(text, source, errors);
+  if (errors.empty()) PictureNames(source, names, errors);
   if (errors.empty()) {
     for (const SourceLevel& l : source.Levels) {
       Bitmap32 picture;
-      loadPicture(l, picture);
+      LoadLevelPicture(sourcePath, l, picture, errors);
     }
   }
-  if (!errors.empty()) {
-    for (const std::string& e : errors) err << sourcePath << ": " << e << "\n";
-    err << "Nothing written.\n";
-    return 1;
-  }
-  // A link where an output goes is refused before anything is written.
-  if (!force) {
-    std::vector<std::string> outputs = names;
-    outputs.push_back("palyak.dat");
-    for (const std::string& name : outputs) {
-      std::error_code ignored;
-      if (std::filesystem::is_symlink(JoinPath(folder, name), ignored)) {
-        err << "'" << JoinPath(folder, name) << "' is a link; nothing is written through it (give --force to do so)\n"
-            << "Nothing written.\n";
-        return 1;
-      }
-    }
-  }
+  for (std::string& e : errors) e = sourcePath + ": " + e;
+  return errors.empty();
+}
 
+// A link where an output goes is refused before anything is written; "" when none is.
+std::string LinkAmongOutputs(const std::string& folder, std::vector<std::string> outputs) {
+  outputs.push_back("palyak.dat");
+  for (const std::string& name : outputs) {
+    std::error_code ignored;
+    if (std::filesystem::is_symlink(JoinPath(folder, name), ignored))
+      return "'" + JoinPath(folder, name) + "' is a link; nothing is written through it (give --force to do so)";
+  }
+  return "";
+}
+
+// Writes the pictures and the catalogue; false with the first error.
+bool WritePack(const std::string& sourcePath, const LevelSource& source, const std::vector<std::string>& names,
+               const std::string& folder, bool force, std::string& error) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  if (ec) {
-    err << "cannot create the folder '" << folder << "': " << ec.message() << "\n";
-    return 1;
-  }
+  if (ec) return error = "cannot create the folder '" + folder + "': " + ec.message(), false;
   for (size_t k = 0; k < source.Levels.size(); ++k) {
     Bitmap32 picture;
-    if (!loadPicture(source.Levels[k], picture)) {  // changed since it was checked
-      err << sourcePath << ": " << errors.back() << "\n";
-      return 1;
-    }
+    std::vector<std::string> errors;
+    if (!LoadLevelPicture(sourcePath, source.Levels[k], picture, errors))  // changed since it was checked
+      return error = sourcePath + ": " + errors.back(), false;
     const std::vector<uint8_t> bmp = EncodeBmp24(picture);
-    if (!WriteWholeFile(JoinPath(folder, names[k]), std::string(bmp.begin(), bmp.end()), error, force)) {
-      err << error << "\n";
-      return 1;
-    }
+    if (!WriteWholeFile(JoinPath(folder, names[k]), std::string(bmp.begin(), bmp.end()), error, force)) return false;
   }
-  if (!WriteWholeFile(JoinPath(folder, "palyak.dat"), CatalogueBytes(source), error, force)) {
-    err << error << "\n";
-    return 1;
-  }
-  out << "Packed " << source.Levels.size() << " level(s) into " << folder << ".\n";
+  return WriteWholeFile(JoinPath(folder, "palyak.dat"), CatalogueBytes(source), error, force);
+}
 
-  const std::vector<std::string> problems = CheckGameFolder(folder);
-  for (const std::string& problem : problems) err << problem << "\n";
-  if (!problems.empty()) {
-    err << problems.size() << " problem(s) in the packed folder; see above.\n";
-    return 1;
+PackOutcome Pack(const std::string& sourcePath, const std::string& folder, bool force) {
+  PackOutcome o;
+  std::string text, error;
+  if (!ReadWholeFile(sourcePath, text, error)) {
+    o.stopped.push_back({0, -1, -1, error});
+    return o;
   }
-  return 0;
+  LevelSource source;
+  std::vector<std::string> names, errors;
+  if (!ReadPackSource(sourcePath, text, source, names, errors)) {
+    for (const std::string& e : errors) o.stopped.push_back({0, -1, -1, e});
+    o.nothingWritten = true;
+    return o;
+  }
+  const std::string link = force ? "" : LinkAmongOutputs(folder, names);
+  if (!link.empty()) {
+    o.stopped.push_back({0, -1, -1, link});
+    o.nothingWritten = true;
+    return o;
+  }
+  if (!WritePack(sourcePath, source, names, folder, force, error)) {
+    o.stopped.push_back({0, -1, -1, error});
+    return o;
+  }
+  o.packed = source.Levels.size();
+  o.found = CheckGameFolderProblems(folder);
+  return o;
+}
+
+void PrintPackText(const PackOutcome& o, const std::string& folder, std::ostream& out, std::ostream& err) {
+  for (const FolderProblem& p : o.stopped) err << p.Text << "\n";
+  if (o.nothingWritten) err << "Nothing written.\n";
+  if (!o.stopped.empty()) return;
+  out << "Packed " << o.packed << " level(s) into " << folder << ".\n";
+  for (const FolderProblem& p : o.found) err << p.Text << "\n";
+  if (!o.found.empty()) err << o.found.size() << " problem(s) in the packed folder; see above.\n";
+}
+}  // namespace
+
+int PackCommand(const std::string& sourcePath, const std::string& folder, std::ostream& out, std::ostream& err,
+                bool force, bool json) {
+  const PackOutcome o = Pack(sourcePath, folder, force);
+  if (json) {
+    JsonWriter writer;
+    writer.BeginObject().Key("packed").Int(int64_t(o.packed));
+    std::vector<FolderProblem> all = o.stopped;
+    all.insert(all.end(), o.found.begin(), o.found.end());
+    WriteProblemsJson(all, writer);
+    out << writer.EndObject().Text() << "\n";
+  } else {
+    PrintPackText(o, folder, out, err);
+  }
+  return o.stopped.empty() && o.found.empty() ? 0 : 1;
 }

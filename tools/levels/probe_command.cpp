@@ -10,6 +10,8 @@
 #include "level_files.h"
 #include "level_run.h"
 #include "level_source.h"
+#include "levelpack/json_writer.h"
+#include "probe_findings.h"
 #include "probe_families.h"
 #include "run_pool.h"
 
@@ -22,6 +24,7 @@ struct ProbeOptions {
   int jobs = 2;
   std::string outDir = "probe-wins";
   bool forbidOneAction = false;
+  bool json = false;  // the findings as JSON on standard output
   std::vector<int32_t> needs;
   bool explicitChecks() const { return forbidOneAction || !needs.empty(); }
 };
@@ -54,6 +57,8 @@ bool ParseProbeOptions(const std::vector<std::string>& args, ProbeOptions& o, st
       o.deep = false;
     } else if (a == "--deep") {
       o.deep = true;
+    } else if (a == "--json") {
+      o.json = true;
     } else if (a == "--forbid-one-action") {
       o.forbidOneAction = true;
     } else if (a == "--code") {
@@ -94,33 +99,17 @@ std::vector<int32_t> Inventory(const TLevelEntry& e) {
   return tools;
 }
 
-// Probes one level; returns whether its checks failed.
-bool ProbeLevel(const ProbeOptions& o, const TLevelEntry& entry, std::ostream& out, std::ostream& err) {
-  const std::string code(entry.Code);
-  const std::vector<int32_t> inventory = Inventory(entry);
-  const auto began = std::chrono::steady_clock::now();
-  err << "probe " << code << ": idle run\n";
-  LevelRun base;
-  base.gameDir = o.gameDir;
-  base.code = code;
-  base.frameLimit = IdleFrameLimit(entry);
-  base.framesAfterEmission = FramesPerMinute;
-  const LevelRunResult idle = RunLevel(base);
-  if (!idle.started || idle.playStartFrame < 0 || idle.flowStartFrame < 0) {
-    out << code << ": cannot probe: " << (idle.error.empty() ? "the level never reached its flow" : idle.error) << "\n";
-    return true;
-  }
-  const LevelTimes times{idle.playStartFrame, idle.flowStartFrame};
+// The families to run: pushes always; spots and the without runs for all checks, or
+// only what the asked checks need. `withoutTools` gets the tools searched without.
+std::vector<ProbeCandidate> ChooseCandidates(const ProbeOptions& o, const std::vector<int32_t>& inventory,
+                                             const LevelTimes& times, std::vector<int32_t>& withoutTools) {
   const ProbeGrid grid = o.deep ? DeepGrid() : FastGrid();
-
-  // Which families run: all of them, or only what the asked checks need.
   const bool all = !o.explicitChecks();
   std::vector<ProbeCandidate> candidates = PushCandidates(times, grid);
   if (all || o.forbidOneAction) {
     auto spots = SpotCandidates(times, grid, inventory, !all, {});
     candidates.insert(candidates.end(), spots.begin(), spots.end());
   }
-  std::vector<int32_t> withoutTools;
   for (int32_t tool : inventory)
     if ((all || std::count(o.needs.begin(), o.needs.end(), tool)) &&
         !std::count(withoutTools.begin(), withoutTools.end(), tool))
@@ -132,9 +121,13 @@ bool ProbeLevel(const ProbeOptions& o, const TLevelEntry& entry, std::ostream& o
     auto without = SpotCandidates(times, grid, rest, false, {tool});
     candidates.insert(candidates.end(), without.begin(), without.end());
   }
+  return candidates;
+}
 
-  // The later families stop a minute after the flow starts (fast) or a minute after
-  // the emission ends (deep), or at the win.
+// Runs every candidate. The later families stop a minute after the flow starts (fast)
+// or a minute after the emission ends (deep), or at the win.
+std::vector<LevelRunResult> RunCandidates(const ProbeOptions& o, const LevelRun& base, const LevelTimes& times,
+                                          const std::vector<ProbeCandidate>& candidates, std::ostream& err) {
   std::vector<LevelRun> runs;
   for (const ProbeCandidate& c : candidates) {
     LevelRun run = base;
@@ -146,64 +139,89 @@ bool ProbeLevel(const ProbeOptions& o, const TLevelEntry& entry, std::ostream& o
     }
     runs.push_back(run);
   }
-  err << "probe " << code << ": " << runs.size() << " runs (" << (o.deep ? "deep" : "fast") << ", " << o.jobs
+  err << "probe " << base.code << ": " << runs.size() << " runs (" << (o.deep ? "deep" : "fast") << ", " << o.jobs
       << " jobs)\n";
   size_t lastShown = 0;
-  const std::vector<LevelRunResult> results = RunAll(runs, o.jobs, [&](size_t done, size_t total) {
+  return RunAll(runs, o.jobs, [&](size_t done, size_t total) {
     if (done == total || done >= lastShown + std::max<size_t>(1, total / 10)) {
-      err << "probe " << code << ": " << done << "/" << total << " runs\n";
+      if (o.json)
+        err << JsonWriter().BeginObject().Key("done").Int(int64_t(done)).Key("total").Int(int64_t(total)).EndObject().Text()
+            << "\n";
+      else
+        err << "probe " << base.code << ": " << done << "/" << total << " runs\n";
       lastShown = done;
     }
   });
+}
 
-  // Every win, with a script that replays it.
-  std::vector<std::pair<const ProbeCandidate*, const LevelRunResult*>> wins;
-  ProbeCandidate idleCandidate = IdleCandidates().front();
-  if (idle.won) wins.push_back({&idleCandidate, &idle});
-  for (size_t i = 0; i < results.size(); ++i) {
-    if (!results[i].error.empty()) out << code << ": run " << candidates[i].label << " failed: " << results[i].error << "\n";
-    if (results[i].won) wins.push_back({&candidates[i], &results[i]});
-  }
-  const std::filesystem::path folder = std::filesystem::path(o.outDir) / code;
-  bool failed = false;
-  for (const auto& [c, r] : wins) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    const std::filesystem::path file = folder / (c->label + ".txt");
-    std::string writeError;
-    if (!WriteWholeFile(file.string(), CandidateScript(*c, code), writeError, false))
-      out << code << ": " << writeError << "\n";
-    out << code << ": WIN " << FamilyName(c->family) << (c->oneAction ? " (one action)" : "") << " " << c->label
-        << ": " << r->collected << "/" << r->goal << " at frame " << r->winFrame << ", "
-        << FramesAsSeconds(r->winFrame - times.flowStart) << " after the flow starts -> " << file.string() << "\n";
-    if (o.forbidOneAction && c->oneAction) failed = true;
-  }
-
-  // Tool verdicts: a tool is needed when nothing searched wins without it.
+// A tool is needed when nothing searched wins without it; --needs fails otherwise.
+void JudgeTools(const ProbeOptions& o, const std::vector<int32_t>& inventory, const std::vector<int32_t>& withoutTools,
+                const std::vector<const ProbeCandidate*>& winners, ProbeFindings& f) {
   for (int32_t tool : withoutTools) {
     const ProbeCandidate* witness = nullptr;
-    for (const auto& [c, r] : wins)
+    for (const ProbeCandidate* c : winners)
       if (c->family == ProbeFamily::Idle || c->family == ProbeFamily::Push ||
           (c->family == ProbeFamily::Without && c->removedTools == std::vector<int32_t>{tool})) {
         witness = c;
         break;
       }
-    if (witness) {
-      out << code << ": can be won without " << ToolNameOf(tool) << " (" << witness->label << ")\n";
-      if (std::count(o.needs.begin(), o.needs.end(), tool)) failed = true;
-    } else {
-      out << code << ": needs " << ToolNameOf(tool) << " (nothing searched wins without it)\n";
-    }
+    f.tools.push_back({ToolNameOf(tool), !witness, witness ? witness->label : ""});
+    if (witness && std::count(o.needs.begin(), o.needs.end(), tool)) f.failed = true;
   }
   for (int32_t tool : o.needs)
     if (!std::count(inventory.begin(), inventory.end(), tool)) {
-      out << code << ": --needs " << ToolNameOf(tool) << ": the level has no " << ToolNameOf(tool) << "\n";
-      failed = true;
+      f.missingNeeds.push_back(ToolNameOf(tool));
+      f.failed = true;
     }
+}
+
+// Probes one level: every win is kept with a script that replays it.
+ProbeFindings ProbeLevel(const ProbeOptions& o, const TLevelEntry& entry, std::ostream& err) {
+  ProbeFindings f;
+  f.code = entry.Code.str();
+  const std::vector<int32_t> inventory = Inventory(entry);
+  const auto began = std::chrono::steady_clock::now();
+  err << "probe " << f.code << ": idle run\n";
+  LevelRun base;
+  base.gameDir = o.gameDir;
+  base.code = f.code;
+  base.frameLimit = IdleFrameLimit(entry);
+  base.framesAfterEmission = FramesPerMinute;
+  const LevelRunResult idle = RunLevel(base);
+  if (!idle.started || idle.playStartFrame < 0 || idle.flowStartFrame < 0) {
+    f.cannotProbe = idle.error.empty() ? "the level never reached its flow" : idle.error;
+    f.failed = true;
+    return f;
+  }
+  const LevelTimes times{idle.playStartFrame, idle.flowStartFrame};
+  std::vector<int32_t> withoutTools;
+  const std::vector<ProbeCandidate> candidates = ChooseCandidates(o, inventory, times, withoutTools);
+  const std::vector<LevelRunResult> results = RunCandidates(o, base, times, candidates, err);
+
+  std::vector<std::pair<const ProbeCandidate*, const LevelRunResult*>> wins;
+  const ProbeCandidate idleCandidate = IdleCandidates().front();
+  if (idle.won) wins.push_back({&idleCandidate, &idle});
+  for (size_t i = 0; i < results.size(); ++i) {
+    if (!results[i].error.empty()) f.failedRuns.push_back({candidates[i].label, results[i].error});
+    if (results[i].won) wins.push_back({&candidates[i], &results[i]});
+  }
+  const std::filesystem::path folder = std::filesystem::path(o.outDir) / f.code;
+  std::vector<const ProbeCandidate*> winners;
+  for (const auto& [c, r] : wins) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    ProbeWin w{FamilyName(c->family), c->oneAction, c->label, r->collected, r->goal, r->winFrame,
+               r->winFrame - times.flowStart, (folder / (c->label + ".txt")).string(), ""};
+    WriteWholeFile(w.script, CandidateScript(*c, f.code), w.writeError, false);
+    f.wins.push_back(w);
+    winners.push_back(c);
+    if (o.forbidOneAction && c->oneAction) f.failed = true;
+  }
+  JudgeTools(o, inventory, withoutTools, winners, f);
+  f.runs = candidates.size() + 1;
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-  out << code << ": " << runs.size() + 1 << " runs, " << wins.size() << " win(s), " << int(seconds + 0.5)
-      << " s" << (failed ? ", CHECK FAILED" : "") << "\n";
-  return failed;
+  f.seconds = int(seconds + 0.5);
+  return f;
 }
 }  // namespace
 
@@ -229,6 +247,16 @@ int ProbeCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     return 2;
   }
   bool failed = false;
-  for (size_t i : chosen) failed = ProbeLevel(o, catalogue[i], out, err) || failed;
+  JsonWriter json;
+  json.BeginObject().Key("levels").BeginArray();
+  for (size_t i : chosen) {
+    const ProbeFindings f = ProbeLevel(o, catalogue[i], err);
+    if (o.json)
+      WriteProbeJson(f, json);
+    else
+      PrintProbeText(f, out);
+    failed = f.failed || failed;
+  }
+  if (o.json) out << json.EndArray().EndObject().Text() << "\n";
   return failed ? 1 : 0;
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "level_run.h"
+#include "levelpack/json_writer.h"
 #include "session/recorded_script.h"
 #include "run_pool.h"
 
@@ -14,6 +15,7 @@ constexpr int SparePercent = 105;
 struct ProveOptions {
   std::string gameDir, code, solution;
   bool needsPlayer = false;
+  bool json = false;  // the findings as JSON on standard output
   int jobs = 2;
 };
 
@@ -23,6 +25,8 @@ bool ParseProveOptions(const std::vector<std::string>& args, ProveOptions& o, st
     const bool hasValue = i + 1 < args.size();
     if (a == "--needs-player") {
       o.needsPlayer = true;
+    } else if (a == "--json") {
+      o.json = true;
     } else if (a == "--code" && hasValue) {
       o.code = args[++i];
     } else if (a == "--solution" && hasValue) {
@@ -58,34 +62,34 @@ std::string NotWon(const LevelRunResult& r) {
   return "not won: " + std::to_string(r.collected) + " of " + std::to_string(r.goal) + " collected in " +
          std::to_string(r.framesRun) + " frames";
 }
-}  // namespace
+// One finding of the proof, in the order it was judged.
+struct ProveFinding {
+  enum class Kind { Won, Failed, NoInput, SpareWater } kind;
+  std::string run;         // Won: "seed 1", "shift -3" ...
+  int64_t frame = 0;       // Won: the win's frame
+  int64_t afterFlow = 0;   // Won: frames from the flow's start to the win
+  std::string text;        // Failed, NoInput, SpareWater: what was found
+};
 
-int ProveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  ProveOptions o;
-  std::string error;
-  std::vector<ScriptEvent> events;
-  std::vector<TLevelEntry> catalogue;
-  if (!ParseProveOptions(args, o, error) || !ReadScriptEvents(o.solution, events, error) ||
-      !ReadCatalogue(o.gameDir, catalogue, error)) {
-    err << "vamo-levels prove: " << error << "\n";
-    return 2;
+struct ProveFindings {
+  std::string code;
+  std::vector<ProveFinding> findings;
+  int failures = 0;
+  void Fail(const std::string& text) {
+    findings.push_back({ProveFinding::Kind::Failed, "", 0, 0, text});
+    ++failures;
   }
-  const TLevelEntry* entry = nullptr;
-  for (size_t i = 1; i < catalogue.size() && !entry; ++i)
-    if (std::string(catalogue[i].Code) == o.code) entry = &catalogue[i];
-  if (!entry) {
-    err << "vamo-levels prove: no level " << o.code << " in " << o.gameDir << "\n";
-    return 2;
-  }
+};
 
-  // Run 0: seed 1 as written, played on after the win until the water settles.
-  // Run 1: seed 2. Then seed 1 with every event shifted by k; last, no input at all.
+// Run 0: seed 1 as written, played on after the win until the water settles.
+// Run 1: seed 2. Then seed 1 with every event shifted by k; last, no input at all.
+std::vector<LevelRun> ProofRuns(const ProveOptions& o, const TLevelEntry& entry, const std::vector<ScriptEvent>& events,
+                                std::vector<std::string>& names) {
   LevelRun base;
   base.gameDir = o.gameDir;
   base.code = o.code;
-  base.frameLimit = IdleFrameLimit(*entry);
+  base.frameLimit = IdleFrameLimit(entry);
   std::vector<LevelRun> runs;
-  std::vector<std::string> names;
   LevelRun settled = base;
   settled.events = events;
   settled.settleAfterWin = true;
@@ -110,32 +114,35 @@ int ProveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     runs.push_back(idle);
     names.push_back("no input");
   }
-  const std::vector<LevelRunResult> results = RunAll(runs, o.jobs, nullptr);
+  return runs;
+}
 
-  int failures = 0;
-  auto fail = [&](const std::string& text) {
-    out << o.code << ": FAILED " << text << "\n";
-    ++failures;
-  };
+// Judges the runs: every seed and shift wins, the seeds within a minute of the flow,
+// nothing wins without input, and the first run leaves water to spare.
+ProveFindings JudgeProof(const ProveOptions& o, const std::vector<LevelRunResult>& results,
+                         const std::vector<std::string>& names) {
+  ProveFindings f;
+  f.code = o.code;
   for (size_t i = 0; i < results.size(); ++i) {
     const LevelRunResult& r = results[i];
     const bool idleRun = o.needsPlayer && i + 1 == results.size();
     if (idleRun) {
       if (r.won || !r.error.empty())
-        fail(names[i] + ": " + (r.won ? "won without input at frame " + std::to_string(r.winFrame) : r.error));
+        f.Fail(names[i] + ": " + (r.won ? "won without input at frame " + std::to_string(r.winFrame) : r.error));
       else
-        out << o.code << ": no input: " << r.collected << " of " << r.goal << " after the emission and a minute more\n";
+        f.findings.push_back({ProveFinding::Kind::NoInput, "", 0, 0,
+                              std::to_string(r.collected) + " of " + std::to_string(r.goal) +
+                                  " after the emission and a minute more"});
       continue;
     }
     if (!r.won) {
-      fail(names[i] + ": " + NotWon(r));
+      f.Fail(names[i] + ": " + NotWon(r));
       continue;
     }
     const int64_t afterFlow = r.winFrame - r.flowStartFrame;
-    out << o.code << ": " << names[i] << ": won at frame " << r.winFrame << ", " << FramesAsSeconds(afterFlow)
-        << " after the flow starts\n";
+    f.findings.push_back({ProveFinding::Kind::Won, names[i], r.winFrame, afterFlow, ""});
     if (i < 2 && afterFlow > FramesPerMinute)
-      fail(names[i] + ": won " + FramesAsSeconds(afterFlow) + " after the flow starts; at most 60.0 s");
+      f.Fail(names[i] + ": won " + FramesAsSeconds(afterFlow) + " after the flow starts; at most 60.0 s");
   }
   const LevelRunResult& first = results[0];
   if (first.won) {
@@ -145,11 +152,71 @@ int ProveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
                                 std::to_string(first.emittedAtWin) + " of " + std::to_string(first.particleTotal) +
                                 " particles emitted at the win";
     if (int64_t(first.collected) * 100 < int64_t(first.goal) * SparePercent)
-      fail("spare water: " + numbers + "; needs " + std::to_string(SparePercent) + " %");
+      f.Fail("spare water: " + numbers + "; needs " + std::to_string(SparePercent) + " %");
     else
-      out << o.code << ": spare water: " << numbers << "\n";
+      f.findings.push_back({ProveFinding::Kind::SpareWater, "", 0, 0, numbers});
   }
-  out << o.code << ": " << (failures ? "NOT PROVEN, " + std::to_string(failures) + " check(s) failed" : "proven")
+  return f;
+}
+
+void PrintProofText(const ProveFindings& f, std::ostream& out) {
+  for (const ProveFinding& x : f.findings) {
+    out << f.code << ": ";
+    switch (x.kind) {
+      case ProveFinding::Kind::Won:
+        out << x.run << ": won at frame " << x.frame << ", " << FramesAsSeconds(x.afterFlow) << " after the flow starts\n";
+        break;
+      case ProveFinding::Kind::Failed: out << "FAILED " << x.text << "\n"; break;
+      case ProveFinding::Kind::NoInput: out << "no input: " << x.text << "\n"; break;
+      case ProveFinding::Kind::SpareWater: out << "spare water: " << x.text << "\n"; break;
+    }
+  }
+  out << f.code << ": " << (f.failures ? "NOT PROVEN, " + std::to_string(f.failures) + " check(s) failed" : "proven")
       << "\n";
-  return failures ? 1 : 0;
+}
+
+void WriteProofJson(const ProveFindings& f, std::ostream& out) {
+  JsonWriter json;
+  json.BeginObject().Key("code").String(f.code).Key("proven").Bool(f.failures == 0).Key("wins").BeginArray();
+  for (const ProveFinding& x : f.findings)
+    if (x.kind == ProveFinding::Kind::Won)
+      json.BeginObject().Key("run").String(x.run).Key("frame").Int(x.frame).Key("afterFlow").String(
+          FramesAsSeconds(x.afterFlow)).EndObject();
+  json.EndArray().Key("failures").BeginArray();
+  for (const ProveFinding& x : f.findings)
+    if (x.kind == ProveFinding::Kind::Failed) json.String(x.text);
+  json.EndArray();
+  for (const ProveFinding& x : f.findings) {
+    if (x.kind == ProveFinding::Kind::NoInput) json.Key("noInput").String(x.text);
+    if (x.kind == ProveFinding::Kind::SpareWater) json.Key("spareWater").String(x.text);
+  }
+  out << json.EndObject().Text() << "\n";
+}
+}  // namespace
+
+int ProveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  ProveOptions o;
+  std::string error;
+  std::vector<ScriptEvent> events;
+  std::vector<TLevelEntry> catalogue;
+  if (!ParseProveOptions(args, o, error) || !ReadScriptEvents(o.solution, events, error) ||
+      !ReadCatalogue(o.gameDir, catalogue, error)) {
+    err << "vamo-levels prove: " << error << "\n";
+    return 2;
+  }
+  const TLevelEntry* entry = nullptr;
+  for (size_t i = 1; i < catalogue.size() && !entry; ++i)
+    if (std::string(catalogue[i].Code) == o.code) entry = &catalogue[i];
+  if (!entry) {
+    err << "vamo-levels prove: no level " << o.code << " in " << o.gameDir << "\n";
+    return 2;
+  }
+  std::vector<std::string> names;
+  const std::vector<LevelRun> runs = ProofRuns(o, *entry, events, names);
+  const ProveFindings findings = JudgeProof(o, RunAll(runs, o.jobs, nullptr), names);
+  if (o.json)
+    WriteProofJson(findings, out);
+  else
+    PrintProofText(findings, out);
+  return findings.failures ? 1 : 0;
 }

@@ -1,6 +1,8 @@
 #include "run_pool.h"
 
 #include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -98,6 +100,8 @@ std::vector<LevelRunResult> RunAll(const std::vector<LevelRun>& runs, int jobs, 
     if (pipe(fds) != 0) break;
     const pid_t pid = fork();
     if (pid == 0) {
+      // A worker has no use once the pool is gone (stopped or killed): it goes too.
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
       close(fds[0]);
       for (size_t i = size_t(w); i < runs.size(); i += size_t(jobs)) SendResult(fds[1], i, RunLevel(runs[i]));
       close(fds[1]);

@@ -1,7 +1,8 @@
 // The editor's GTK window: it shows the pack model and forwards what the author does
-// to it. Split over editor_window.cpp (layout, level list, properties, files),
-// canvas_view.cpp (the field), run_actions.cpp (check, play, prove) and proof_view.cpp
-// (the proof's findings and its shortcuts).
+// to it. One file per view: editor_window.cpp (the layout), toolbar_view.cpp,
+// level_list_view.cpp, canvas_view.cpp (the field), paint_tools_view.cpp,
+// properties_view.cpp, proof_view.cpp (the proof's findings and its shortcuts), and
+// run_actions.cpp (check, play, prove).
 #pragma once
 
 #include <gtk/gtk.h>
@@ -14,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "editor/child_process.h"
 #include "editor/companion_programs.h"
 #include "editor/editor_pack.h"
 #include "editor/level_proof.h"
@@ -41,8 +43,6 @@ struct EditorView {
   GtkWidget* window = nullptr;
   GtkWidget* levelList = nullptr;
   GtkListStore* levelStore = nullptr;
-  std::vector<int32_t> levelIds;  // one per level, to follow drags in the list
-  int32_t nextId = 1;
   std::map<int32_t, std::string> proofNotes;  // by level id: the last proof's outcome
   GtkWidget* canvas = nullptr;
   GtkWidget* status = nullptr;
@@ -76,6 +76,9 @@ struct EditorView {
   bool updating = false;             // filling the widgets: their signals change nothing
   bool busy = false;                 // a play or proof runs
   std::thread worker;
+  ChildProcess game;             // the game window Play started
+  guint gameWatch = 0;           // the timer that looks whether it ended
+  std::string playFolder;        // Play's temporary folder, removed after the check or at exit
   std::atomic<bool> cancel{false};   // the window closes: stop what the worker runs
   ShownProof proof;
 };
@@ -83,12 +86,29 @@ struct EditorView {
 // editor_window.cpp
 void BuildEditorWindow(EditorView& view);
 void ShowError(EditorView& view, const std::string& text);
+void RefreshTitle(EditorView& view);
+GdkPixbuf* PixbufOf(const Bitmap32& picture);  // a new pixbuf; the caller unrefs it
+// A button packed into `box` that calls `callback` with the view.
+GtkWidget* Button(GtkWidget* box, const char* label, const char* tip, GCallback callback, EditorView& view);
+
+// toolbar_view.cpp
+GtkWidget* BuildToolbar(EditorView& view, GtkAccelGroup* accel);
+// Asks to save unsaved changes; false when the author cancels.
+bool AskToDiscard(EditorView& view);
+void OpenPath(EditorView& view, const std::string& path);
+
+// level_list_view.cpp
+GtkWidget* BuildLevelColumn(EditorView& view);
 void RefreshLevelList(EditorView& view);
 void RefreshThumbnail(EditorView& view, size_t index);
 void SelectLevel(EditorView& view, size_t index);
+
+// properties_view.cpp
+GtkWidget* BuildProperties(EditorView& view);
 void RefreshProperties(EditorView& view);
-void RefreshTitle(EditorView& view);
-void OpenPath(EditorView& view, const std::string& path);
+
+// paint_tools_view.cpp
+GtkWidget* BuildPaintColumn(EditorView& view);
 
 // canvas_view.cpp
 GtkWidget* BuildCanvas(EditorView& view);
@@ -97,6 +117,8 @@ void RefreshEditButtons(EditorView& view);
 
 // run_actions.cpp
 void RunCheck(EditorView& view);
+// Empties the problems list: it belongs to the pack it was made for.
+void ClearProblems(EditorView& view);
 void RunPlay(EditorView& view);
 void RunProve(EditorView& view);
 // Replays shortcut `index` of the last proof and shows the game screen at its win.
@@ -109,5 +131,7 @@ GtkWidget* BuildProofPage(EditorView& view);
 void ShowProof(EditorView& view);
 // The caption of a replayed shortcut and its game screen (a PNG file; "" for none).
 void ShowShortcutScreen(EditorView& view, const std::string& caption, const std::string& png);
+// The strip below the field: progress, the last outcome and the problems list.
+GtkWidget* BuildResults(EditorView& view);
 // Exports the pack into a new temporary folder's game/ for a run; "" after an error.
 std::string ExportForRun(EditorView& view, std::string& tempFolder);

@@ -85,7 +85,7 @@ void ShowProof(EditorView& v) {
   gtk_image_clear(GTK_IMAGE(v.shortcutPicture));
   gtk_widget_hide(v.shortcutCaption);
   gtk_widget_hide(v.shortcutPicture);
-  const bool ofThisLevel = v.current < v.levelIds.size() && v.proof.levelId == v.levelIds[v.current];
+  const bool ofThisLevel = v.current < v.pack.LevelCount() && v.proof.levelId == v.pack.Level(v.current).Id;
   std::string headline, text;
   if (!ofThisLevel) {
     headline = "Not proven yet.";
@@ -132,4 +132,23 @@ void ShowShortcutScreen(EditorView& v, const std::string& caption, const std::st
   gtk_image_set_from_pixbuf(GTK_IMAGE(v.shortcutPicture), shot);
   gtk_widget_show(v.shortcutPicture);
   g_object_unref(shot);
+}
+
+GtkWidget* BuildResults(EditorView& v) {
+  GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 2);
+  gtk_container_set_border_width(GTK_CONTAINER(box), 6);
+  v.progress = gtk_progress_bar_new();
+  gtk_box_pack_start(GTK_BOX(box), v.progress, FALSE, FALSE, 0);
+  v.proofLabel = gtk_label_new("Not proven yet.");
+  gtk_label_set_xalign(GTK_LABEL(v.proofLabel), 0);
+  gtk_label_set_line_wrap(GTK_LABEL(v.proofLabel), TRUE);
+  gtk_label_set_selectable(GTK_LABEL(v.proofLabel), TRUE);
+  gtk_box_pack_start(GTK_BOX(box), v.proofLabel, FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(box), gtk_label_new("Problems (click one to see it)"), FALSE, FALSE, 0);
+  v.checkList = gtk_list_box_new();
+  GtkWidget* scroll = gtk_scrolled_window_new(nullptr, nullptr);
+  gtk_widget_set_size_request(scroll, -1, 80);
+  gtk_container_add(GTK_CONTAINER(scroll), v.checkList);
+  gtk_box_pack_start(GTK_BOX(box), scroll, TRUE, TRUE, 0);
+  return box;
 }

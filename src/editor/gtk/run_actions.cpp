@@ -28,9 +28,7 @@ void OnProblemActivated(GtkListBox*, GtkListBoxRow* row, gpointer data) {
 }
 
 void ShowProblems(EditorView& v, const std::vector<PackProblem>& problems) {
-  GList* children = gtk_container_get_children(GTK_CONTAINER(v.checkList));
-  for (GList* c = children; c != nullptr; c = c->next) gtk_widget_destroy(GTK_WIDGET(c->data));
-  g_list_free(children);
+  ClearProblems(v);
   std::vector<PackProblem> shown = problems;
   if (shown.empty()) shown.push_back({0, -1, -1, "No problems found."});
   for (const PackProblem& p : shown) {
@@ -85,13 +83,12 @@ size_t LevelWithCode(EditorView& v, const std::string& code) {
 
 struct PlayRun {
   EditorView* view;
-  std::string temp, game, record, code;
+  std::string game, record, code;
   int32_t level;
 };
 
-void OnGameEnded(GPid pid, gint, gpointer data) {
-  g_spawn_close_pid(pid);
-  auto* run = static_cast<PlayRun*>(data);
+// The game window ended: its recorded run is checked in the background.
+void OnGameEnded(PlayRun* run) {
   EditorView& v = *run->view;
   gtk_progress_bar_set_text(GTK_PROGRESS_BAR(v.progress), "checking the recorded run…");
   v.worker = std::thread([run] {
@@ -100,6 +97,7 @@ void OnGameEnded(GPid pid, gint, gpointer data) {
     std::string script, error;
     const bool read = ReadRegularFile(run->record, uint64_t{16} << 20, script, error);
     OnMainLoop([run, outcome, script, read] {
+      std::unique_ptr<PlayRun> owned(run);
       EditorView& view = *run->view;
       view.busy = false;
       gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(view.progress), 1);
@@ -118,12 +116,28 @@ void OnGameEnded(GPid pid, gint, gpointer data) {
         text = "The recorded run could not be checked: " + outcome.Error;
       }
       gtk_label_set_text(GTK_LABEL(view.proofLabel), text.c_str());
-      RemoveFolder(run->temp);
-      delete run;
+      RemoveFolder(view.playFolder);
+      view.playFolder.clear();
     });
   });
 }
+
+// Looks a few times a second whether the game window has ended.
+gboolean WatchGame(gpointer data) {
+  auto* run = static_cast<PlayRun*>(data);
+  int status = 0;
+  if (!run->view->game.Ended(status)) return G_SOURCE_CONTINUE;
+  run->view->gameWatch = 0;
+  OnGameEnded(run);
+  return G_SOURCE_REMOVE;
+}
 }  // namespace
+
+void ClearProblems(EditorView& v) {
+  GList* children = gtk_container_get_children(GTK_CONTAINER(v.checkList));
+  for (GList* c = children; c != nullptr; c = c->next) gtk_widget_destroy(GTK_WIDGET(c->data));
+  g_list_free(children);
+}
 
 std::string ExportForRun(EditorView& view, std::string& tempFolder) {
   std::string error;
@@ -151,36 +165,28 @@ void RunCheck(EditorView& v) {
 
 void RunPlay(EditorView& v) {
   if (!StartWork(v)) return;
-  auto* run = new PlayRun{&v, "", "", "", LevelCode(v.pack.Level(v.current)), int32_t(v.current + 1)};
-  run->game = ExportForRun(v, run->temp);
-  if (run->game.empty()) {
-    delete run;
-    return;
-  }
-  const std::string play = JoinPath(run->temp, "play");
+  auto run = std::make_unique<PlayRun>(PlayRun{&v, "", "", LevelCode(v.pack.Level(v.current)), int32_t(v.current + 1)});
+  std::string temp;
+  run->game = ExportForRun(v, temp);
+  if (run->game.empty()) return;
+  const std::string play = JoinPath(temp, "play");
   std::error_code ec;
   fs::copy(run->game, play, fs::copy_options::recursive, ec);
-  run->record = JoinPath(run->temp, "run.txt");
-  const std::string level = std::to_string(run->level);
-  const char* argv[] = {v.programs.Game.c_str(), "--game-dir", play.c_str(), "--level", level.c_str(),
-                        "--record", run->record.c_str(), nullptr};
-  GPid pid;
-  GError* spawnError = nullptr;
-  if (ec || !g_spawn_async(nullptr, const_cast<char**>(argv), nullptr,
-                           GSpawnFlags(G_SPAWN_DO_NOT_REAP_CHILD | G_SPAWN_SEARCH_PATH), nullptr, nullptr, &pid,
-                           &spawnError)) {
-    ShowError(v, "Cannot start the game (" + v.programs.Game + "): " +
-                     (spawnError ? spawnError->message : ec.message()));
-    if (spawnError) g_error_free(spawnError);
-    RemoveFolder(run->temp);
-    delete run;
+  run->record = JoinPath(temp, "run.txt");
+  std::string error = ec.message();
+  if (ec || !v.game.Start({v.programs.Game, "--game-dir", play, "--level", std::to_string(run->level), "--record",
+                           run->record},
+                          false, error)) {
+    ShowError(v, "Cannot start the game (" + v.programs.Game + "): " + error);
+    RemoveFolder(temp);
     return;
   }
+  v.playFolder = temp;
   v.busy = true;
   gtk_progress_bar_set_show_text(GTK_PROGRESS_BAR(v.progress), TRUE);
   gtk_progress_bar_set_text(GTK_PROGRESS_BAR(v.progress), "playing in the game window…");
   gtk_progress_bar_pulse(GTK_PROGRESS_BAR(v.progress));
-  g_child_watch_add(pid, OnGameEnded, run);
+  v.gameWatch = g_timeout_add(250, WatchGame, run.release());
 }
 
 void RunProve(EditorView& v) {
@@ -199,7 +205,7 @@ void RunProve(EditorView& v) {
   // The last proof's folder goes: its shortcuts can no longer be played.
   RemoveFolder(v.proof.work);
   v.proof = ShownProof();
-  v.proof.levelId = v.levelIds.at(v.current);
+  v.proof.levelId = v.pack.Level(v.current).Id;
   v.proof.code = LevelCode(l);
   v.proof.work = work;
   v.proof.folders = folders;
@@ -231,13 +237,13 @@ void RunProve(EditorView& v) {
       if (view->proof.work != work) return;  // a newer proof took its place
       view->proof.result = result;
       view->proof.finished = true;
-      for (size_t k = 0; k < view->levelIds.size(); ++k)
-        if (view->levelIds[k] == view->proof.levelId) {
-          // Two short lines keep the level list narrow.
-          view->proofNotes[view->proof.levelId] =
-              result.Verdict() + (result.Probe.Shortcuts.empty() ? "" : "\n" + result.ShortcutCount());
-          RefreshThumbnail(*view, k);
-        }
+      const size_t k = view->pack.IndexOfId(view->proof.levelId);
+      if (k < view->pack.LevelCount()) {
+        // Two short lines keep the level list narrow.
+        view->proofNotes[view->proof.levelId] =
+            result.Verdict() + (result.Probe.Shortcuts.empty() ? "" : "\n" + result.ShortcutCount());
+        RefreshThumbnail(*view, k);
+      }
       gtk_progress_bar_set_text(GTK_PROGRESS_BAR(view->progress), result.Proven() ? "proven" : "not proven");
       ShowProof(*view);
     });
@@ -299,8 +305,15 @@ void RunShortcut(EditorView& v, size_t index) {
 }
 
 void FinishWork(EditorView& view) {
+  // Nothing the editor started outlives it: the game window, the level tools and
+  // every folder they ran in.
+  if (view.gameWatch != 0) g_source_remove(view.gameWatch);
+  view.gameWatch = 0;
+  view.game.Stop();
   view.cancel = true;
   if (view.worker.joinable()) view.worker.join();
   RemoveFolder(view.proof.work);
   view.proof.work.clear();
+  RemoveFolder(view.playFolder);
+  view.playFolder.clear();
 }

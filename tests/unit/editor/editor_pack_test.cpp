@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "editor/child_process.h"
 #include "editor/field_tools.h"
 #include "editor/level_properties.h"
 #include "editor_test_platform.h"
+#include "level_files.h"
+#include "level_source.h"
 #include "platform/sdl/picture_files.h"
 #include "world/field.h"
 
@@ -43,8 +48,8 @@ class EditorPackTest : public ::testing::Test {
     PaintLine(pack.Level(0).Picture, 10, 300, 390, 300, FloorColour, 3);
     PlaceSourceMarker(pack.Level(0).Picture, 200, 40);
     pack.EndStroke(0);
-    SetLevelProperty(pack.Level(0), "text1", "Első", error);
-    SetLevelProperty(pack.Level(0), "tools", "digger bowl", error);
+    EXPECT_TRUE(pack.SetProperty(0, "text1", "Első", error)) << error;
+    EXPECT_TRUE(pack.SetProperty(0, "tools", "digger bowl", error)) << error;
     pack.SetSolution(0, "600 key Space\n");
     pack.AddLevel(0);
     pack.BeginStroke(1);
@@ -141,8 +146,8 @@ TEST_F(EditorPackTest, AFailedSaveKeepsTheSavedSource) {
   std::string error;
   ASSERT_TRUE(pack.Save(Path("pack.txt"), error)) << error;
   const std::string saved = Bytes(Path("pack.txt"));
-  SetLevelProperty(pack.Level(0), "flow", "9", error);
-  pack.MarkModified();
+  ASSERT_TRUE(pack.SetProperty(0, "flow", "9", error)) << error;
+  EXPECT_TRUE(pack.Modified());
   // A picture that cannot be written stops the save before the source is replaced.
   fs::remove(Path(pack.Level(1).Props.Picture));
   fs::create_directories(Path(pack.Level(1).Props.Picture));
@@ -156,13 +161,13 @@ TEST_F(EditorPackTest, AFailedSaveKeepsTheSavedSource) {
   }
 }
 
-TEST(PackProblems, LevelsAndPlacesAreFoundInTheOutput) {
+TEST(PackProblems, LevelsAndPlacesComeFromTheReport) {
   const std::vector<PackProblem> problems = ParsePackProblems(
-      "Packed 2 level(s) into g.\n"
-      "level 2 (level02.bmp) has no goal pixel (pure green, RGB 0, 255, 0)\n"
-      "level 1 (level01.bmp) has more than one source marker (at x 12, y 30 and x 40, y 5); ...\n"
-      "g/palyak.dat: line 7: a number line holds a space\n"
-      "2 problem(s) in the packed folder; see above.\n");
+      R"j({"packed":2,"problems":[)j"
+      R"j({"level":2,"text":"level 2 (level02.bmp) has no goal pixel (pure green, RGB 0, 255, 0)"},)j"
+      R"j({"level":1,"x":12,"y":30,"text":"level 1 (level01.bmp) has more than one source marker"},)j"
+      R"j({"level":0,"text":"g/palyak.dat: line 7: a number line holds a space"}]})j"
+      "\n");
   ASSERT_EQ(problems.size(), 3u);
   EXPECT_EQ(problems[0].Level, 2);
   EXPECT_EQ(problems[0].X, -1);
@@ -170,5 +175,149 @@ TEST(PackProblems, LevelsAndPlacesAreFoundInTheOutput) {
   EXPECT_EQ(problems[1].X, 12);
   EXPECT_EQ(problems[1].Y, 30);
   EXPECT_EQ(problems[2].Level, 0);
+  EXPECT_EQ(problems[2].Text, "g/palyak.dat: line 7: a number line holds a space");
+}
+
+TEST(PackProblems, ABrokenOrHostileReportIsAProblemNotACrash) {
+  const struct {
+    const char* output;
+    size_t count;
+    int32_t level, x;
+  } cases[] = {
+      // Human text (the pattern line once crashed a number conversion here).
+      {"pack.txt: pattern at x 99999999999, y 1/%d.bmp: no %d\nNothing written.\n", 1, 0, -1},
+      {"", 1, 0, -1},
+      {R"({"problems":[)", 1, 0, -1},
+      {R"({"problems":{"level":1}})", 1, 0, -1},
+      // Numbers out of range or of the wrong kind leave the problem unplaced.
+      {R"({"problems":[{"level":99999999999,"x":-5,"y":2,"text":"t"}]})", 1, 0, -1},
+      {R"({"problems":[{"level":"3","x":1.5,"y":2,"text":7}]})", 1, 0, -1},
+      {R"({"problems":[{"level":3,"x":4,"text":"no y"}]})", 1, 3, -1},
+      {R"({"problems":[]})", 0, 0, -1},
+  };
+  for (const auto& c : cases) {
+    const std::vector<PackProblem> problems = ParsePackProblems(c.output);
+    ASSERT_EQ(problems.size(), c.count) << c.output;
+    if (c.count == 0) continue;
+    EXPECT_EQ(problems[0].Level, c.level) << c.output;
+    EXPECT_EQ(problems[0].X, c.x) << c.output;
+    EXPECT_FALSE(problems[0].Text.empty()) << c.output;
+  }
+}
+TEST_F(EditorPackTest, ThePackMarksItselfModifiedOnEveryChangeAndOnlyThen) {
+  EditorPack pack = TwoLevels();
+  std::string error;
+  ASSERT_TRUE(pack.Save(Path("pack.txt"), error)) << error;
+  const struct {
+    const char* key;
+    const char* value;
+    bool taken;
+  } cases[] = {
+      {"flow", "9", true},     {"code", "masik2", true},    {"text2", "Harmadik", true},
+      {"flow", "101", false},  {"goal", "-1", false},      {"code", "??", false},
+      {"colour", "1", false},  {"hold", "600001", false},  {"stage", "x", false},
+  };
+  for (const auto& c : cases) {
+    EditorPack reopened;
+    ASSERT_TRUE(reopened.OpenSource(Path("pack.txt"), error)) << error;
+    ASSERT_FALSE(reopened.Modified());
+    error.clear();
+    EXPECT_EQ(reopened.SetProperty(1, c.key, c.value, error), c.taken) << c.key << " " << c.value;
+    EXPECT_EQ(reopened.Modified(), c.taken) << c.key << " " << c.value;
+    EXPECT_EQ(error.empty(), c.taken) << c.key << " " << c.value << ": " << error;
+  }
+  EXPECT_FALSE(pack.SetProperty(2, "flow", "1", error));  // no third level
+}
+
+TEST_F(EditorPackTest, LevelIdsFollowTheLevelsThroughEveryListChange) {
+  EditorPack pack = TwoLevels();
+  const std::vector<int32_t> first = pack.Order();
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_NE(first[0], first[1]);
+  const std::string code0 = LevelCode(pack.Level(0)), code1 = LevelCode(pack.Level(1));
+  const size_t copy = pack.DuplicateLevel(0);
+  const size_t added = pack.AddLevel(copy);
+  const std::vector<int32_t> ids = pack.Order();
+  ASSERT_EQ(ids.size(), 4u);
+  EXPECT_EQ(std::set<int32_t>(ids.begin(), ids.end()).size(), 4u) << "ids are never shared";
+  EXPECT_EQ(ids[0], first[0]);
+  EXPECT_EQ(ids[3], first[1]);
+  // A drag's order: every id once, or nothing changes.
+  EXPECT_FALSE(pack.Reorder({ids[0], ids[1], ids[2]}));
+  EXPECT_FALSE(pack.Reorder({ids[0], ids[0], ids[2], ids[3]}));
+  EXPECT_FALSE(pack.Reorder({ids[0], ids[1], ids[2], 9999}));
+  EXPECT_EQ(pack.Order(), ids);
+  ASSERT_TRUE(pack.Reorder({ids[3], ids[2], ids[1], ids[0]}));
+  EXPECT_EQ(LevelCode(pack.Level(0)), code1);
+  EXPECT_EQ(LevelCode(pack.Level(3)), code0);
+  EXPECT_EQ(pack.IndexOfId(ids[added]), 3 - added);
+  pack.DeleteLevel(0);
+  EXPECT_EQ(pack.IndexOfId(ids[3]), pack.LevelCount());
+  EXPECT_EQ(pack.IndexOfId(ids[0]), 2u);
+}
+TEST_F(EditorPackTest, APictureOutsideThePackIsRefusedOnOpening) {
+  EditorPack pack = TwoLevels();
+  std::string error;
+  ASSERT_TRUE(pack.Save(Path("pack/pack.txt"), error)) << error;
+  const std::string picture = pack.Level(1).Props.Picture;
+  // A picture that is there: only its name is wrong.
+  fs::create_directories(Path("victim"));
+  fs::copy_file(Path("pack/" + picture), Path("victim/v.png"));
+  const std::string source = Bytes(Path("pack/pack.txt"));
+  const size_t at = source.find("picture " + picture);
+  ASSERT_NE(at, std::string::npos) << source;
+  for (const std::string& name : {std::string("../victim/v.png"), std::string("pictures/../../victim/v.png"),
+                                  Path("victim/v.png")}) {
+    std::string edited = source;
+    edited.replace(at, 8 + picture.size(), "picture " + name);
+    std::ofstream(Path("pack/pack.txt"), std::ios::binary) << edited;
+    EditorPack opened;
+    EXPECT_FALSE(opened.OpenSource(Path("pack/pack.txt"), error)) << name;
+    EXPECT_NE(error.find("outside the pack"), std::string::npos) << error;
+    EXPECT_EQ(opened.LevelCount(), 0u);
+  }
+}
+TEST(NewLevel, HoldsTheWaterAsLongAsMostShippedLevels) {
+  // The tests run in tests/; the shipped pack source is the game's own.
+  std::string text, error;
+  ASSERT_TRUE(ReadWholeFile("../levels/pack.txt", text, error)) << error;
+  LevelSource source;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(ParseLevelSource(text, source, errors));
+  std::map<int32_t, int32_t> count;
+  for (const SourceLevel& l : source.Levels) ++count[l.HoldTime];
+  const auto usual = std::max_element(count.begin(), count.end(),
+                                      [](const auto& a, const auto& b) { return a.second < b.second; });
+  ASSERT_NE(usual, count.end());
+  EditorPack pack;
+  pack.AddLevel(0);
+  EXPECT_EQ(pack.Level(0).Props.HoldTime, usual->first);
+}
+TEST_F(EditorPackTest, TwoLevelsNamingOnePictureEachGetTheirOwn) {
+  EditorPack pack = TwoLevels();
+  std::string error;
+  ASSERT_TRUE(pack.Save(Path("pack/pack.txt"), error)) << error;
+  const std::string first = pack.Level(0).Props.Picture, second = pack.Level(1).Props.Picture;
+  std::string source = Bytes(Path("pack/pack.txt"));
+  const size_t at = source.find("picture " + second);
+  ASSERT_NE(at, std::string::npos);
+  source.replace(at, 8 + second.size(), "picture " + first);
+  std::ofstream(Path("pack/pack.txt"), std::ios::binary) << source;
+  const std::string firstBytes = Bytes(Path("pack/" + first));
+
+  EditorPack shared;
+  ASSERT_TRUE(shared.OpenSource(Path("pack/pack.txt"), error)) << error;
+  EXPECT_TRUE(shared.Modified());
+  EXPECT_EQ(shared.Level(0).Props.Picture, first);
+  EXPECT_NE(shared.Level(1).Props.Picture, first);
+  shared.BeginStroke(1);
+  FillEllipse(shared.Level(1).Picture, 10, 10, 390, 390, GoalColour);
+  shared.EndStroke(1);
+  ASSERT_TRUE(shared.Save(Path("pack/pack.txt"), error)) << error;
+  EXPECT_EQ(Bytes(Path("pack/" + first)), firstBytes) << "painting level 2 repainted level 1";
+  EditorPack reopened;
+  ASSERT_TRUE(reopened.OpenSource(Path("pack/pack.txt"), error)) << error;
+  EXPECT_FALSE(reopened.Modified());
+  EXPECT_NE(reopened.Level(1).Props.Picture, reopened.Level(0).Props.Picture);
 }
 }  // namespace

@@ -15,6 +15,11 @@ TEST(ReplayReport, WinsAreReadFromTheReport) {
       {R"({"frames":10,"playing":false,"collected":0,"goal":0})", true, false, 10, 0, 0},
       {"Vamo: File not found.\n", false, false, 0, 0, 0},
       {R"({"frames":12})", false, false, 12, 0, 0},
+      // Counts past what a run can reach, of the wrong kind, or a report cut short.
+      {R"({"frames":883,"playing":true,"collected":99999999999,"goal":250})", false, false, 883, 0, 0},
+      {R"({"frames":883,"playing":"true","collected":250,"goal":250})", false, false, 883, 0, 0},
+      {R"({"frames":883,"playing":true,"collected":250,"goal":-1})", false, false, 883, 0, 0},
+      {R"({"frames":883,"playing":true,"collected":250,"goal":250)", false, false, 0, 0, 0},
   };
   for (const auto& c : cases) {
     const ReplayOutcome r = ParseReplayReport(c.json);
@@ -30,21 +35,19 @@ TEST(ReplayReport, WinsAreReadFromTheReport) {
   }
 }
 
-// Captured from `vamo-levels prove tests/probe --code PUSHWIN --needs-player` with the
+// As `vamo-levels prove tests/probe --code PUSHWIN --needs-player --json` reports the
 // solution push-left.txt, then push-right.txt.
 constexpr const char* ProvenOutput =
-    "PUSHWIN: seed 1: won at frame 1040, 9.2 s after the flow starts\n"
-    "PUSHWIN: seed 2: won at frame 1041, 9.2 s after the flow starts\n"
-    "PUSHWIN: shift -3: won at frame 1027, 9.0 s after the flow starts\n"
-    "PUSHWIN: shift +3: won at frame 1029, 9.0 s after the flow starts\n"
-    "PUSHWIN: no input: 0 of 120 after the emission and a minute more\n"
-    "PUSHWIN: spare water: 239 collected for a goal of 120 (199 %), 800 of 800 particles emitted at the win\n"
-    "PUSHWIN: proven\n";
+    R"({"code":"PUSHWIN","proven":true,"wins":[)"
+    R"({"run":"seed 1","frame":1040,"afterFlow":"9.2 s"},{"run":"seed 2","frame":1041,"afterFlow":"9.2 s"},)"
+    R"({"run":"shift -3","frame":1027,"afterFlow":"9.0 s"},{"run":"shift +3","frame":1029,"afterFlow":"9.0 s"}],)"
+    R"("failures":[],"noInput":"0 of 120 after the emission and a minute more",)"
+    R"("spareWater":"239 collected for a goal of 120 (199 %), 800 of 800 particles emitted at the win"})"
+    "\n";
 constexpr const char* FailedOutput =
-    "PUSHWIN: FAILED seed 1: not won: 0 of 120 collected in 4896 frames\n"
-    "PUSHWIN: FAILED seed 2: not won: 0 of 120 collected in 4896 frames\n"
-    "PUSHWIN: FAILED no input: won without input at frame 2100\n"
-    "PUSHWIN: NOT PROVEN, 3 check(s) failed\n";
+    R"({"code":"PUSHWIN","proven":false,"wins":[],"failures":["seed 1: not won: 0 of 120 collected in 4896 frames",)"
+    R"("seed 2: not won: 0 of 120 collected in 4896 frames","no input: won without input at frame 2100"]})"
+    "\n";
 
 TEST(ProveOutput, WinsChecksAndTheVerdictAreRead) {
   const ProveReport proven = ParseProveOutput("PUSHWIN", ProvenOutput, "", 0);
@@ -76,12 +79,18 @@ TEST(ProveOutput, NoVerdictWithoutAWholeReport) {
     const char* error;  // expected in Error
   } cases[] = {
       {"", "vamo-levels prove: no level PUSHWIN in game\n", 2, "no level PUSHWIN in game"},
-      // Stopped half-way: wins came, no verdict.
-      {"PUSHWIN: seed 1: won at frame 1040, 9.2 s after the flow starts\n", "", -1, "was stopped"},
+      // Stopped half-way: no report came.
+      {R"({"code":"PUSHWIN","proven":true,"wins":[{"run":"seed 1")", "", -1, "was stopped"},
       // A verdict with a crash's status is no verdict.
       {ProvenOutput, "", 134, "status 134"},
-      // Another level's lines are not this one's.
-      {"OTHER: proven\n", "", 0, "status 0"},
+      // Another level's report is not this one's.
+      {R"({"code":"OTHER","proven":true,"wins":[],"failures":[]})", "", 0, "status 0"},
+      // Human text, or a report with members of the wrong kind or out of range.
+      {"PUSHWIN: proven\n", "", 0, "status 0"},
+      {R"({"code":"PUSHWIN","proven":"yes","wins":[],"failures":[]})", "", 0, "status 0"},
+      {R"({"code":"PUSHWIN","proven":true,"wins":[{"run":"seed 1","frame":1e99,"afterFlow":"1 s"}],"failures":[]})",
+       "", 0, "status 0"},
+      {R"({"code":"PUSHWIN","proven":true,"wins":[],"failures":[3]})", "", 0, "status 0"},
   };
   for (const auto& c : cases) {
     const ProveReport r = ParseProveOutput("PUSHWIN", c.output, c.errors, c.status);
@@ -93,19 +102,22 @@ TEST(ProveOutput, NoVerdictWithoutAWholeReport) {
   EXPECT_FALSE(ParseProveOutput("PUSHWIN", ProvenOutput, "", 1).Proven);
 }
 
-// Captured from `vamo-levels probe tests/probe --code NEEDTOOL --fast` (a few of its
+// As `vamo-levels probe tests/probe --code NEEDTOOL --fast --json` reports (a few of its
 // 109 wins) and the PUSHWIN probe.
 constexpr const char* ProbeOutput =
-    "NEEDTOOL: WIN push (one action) push-left-12-glide: 120/120 at frame 1061, 9.5 s after the flow starts -> "
-    "/tmp/w/NEEDTOOL/push-left-12-glide.txt\n"
-    "NEEDTOOL: WIN spot spot-left-48-no-tool: 121/120 at frame 2747, 35.9 s after the flow starts -> "
-    "/tmp/w/NEEDTOOL/spot-left-48-no-tool.txt\n"
-    "NEEDTOOL: WIN without (one action) without-barrier-start-as-is-at-449-digger: 120/120 at frame 667, 3.4 s "
-    "after the flow starts -> /tmp/my wins/NEEDTOOL/without-barrier-start-as-is-at-449-digger.txt\n"
-    "NEEDTOOL: run spot-right-0-left-at-449-digger failed: the level never started\n"
-    "NEEDTOOL: needs digger (nothing searched wins without it)\n"
-    "NEEDTOOL: can be won without barrier (without-barrier-start-as-is-at-449-digger)\n"
-    "NEEDTOOL: 297 runs, 3 win(s), 19 s\n";
+    R"({"levels":[{"code":"NEEDTOOL","failedRuns":[{"label":"spot-right-0-left-at-449-digger",)"
+    R"("error":"the level never started"}],"wins":[)"
+    R"({"family":"push","oneAction":true,"label":"push-left-12-glide","collected":120,"goal":120,"frame":1061,)"
+    R"("afterFlow":"9.5 s","script":"/tmp/w/NEEDTOOL/push-left-12-glide.txt"},)"
+    R"({"family":"spot","oneAction":false,"label":"spot-left-48-no-tool","collected":121,"goal":120,"frame":2747,)"
+    R"("afterFlow":"35.9 s","script":"/tmp/w/NEEDTOOL/spot-left-48-no-tool.txt"},)"
+    R"({"family":"without","oneAction":true,"label":"without-barrier-start-as-is-at-449-digger","collected":120,)"
+    R"("goal":120,"frame":667,"afterFlow":"3.4 s",)"
+    R"("script":"/tmp/my wins/NEEDTOOL/without-barrier-start-as-is-at-449-digger.txt"}],)"
+    R"("tools":[{"tool":"digger","needed":true},)"
+    R"({"tool":"barrier","needed":false,"witness":"without-barrier-start-as-is-at-449-digger"}],)"
+    R"("missingNeeds":[],"runs":297,"seconds":19,"checkFailed":false}]})"
+    "\n";
 
 TEST(ProbeOutput, ShortcutsAndToolVerdictsAreRead) {
   const ProbeReport r = ParseProbeOutput("NEEDTOOL", ProbeOutput, "probe NEEDTOOL: 297/297 runs\n", 0);
@@ -144,19 +156,32 @@ TEST(ProbeOutput, AStoppedOrRefusedProbeHasNoSummary) {
     const char* error;
   } cases[] = {
       {"", "vamo-levels probe: no level NEEDTOOL in game\n", 2, "no level NEEDTOOL"},
-      {"NEEDTOOL: WIN push (one action) push-left-12-glide: 120/120 at frame 1061, 9.5 s after the flow "
-       "starts -> a.txt\n",
-       "probe NEEDTOOL: 10/297 runs\n", -1, "10/297 runs"},
-      {"NEEDTOOL: 297 runs, 0 win(s), 19 s\n", "", 139, "status 139"},
+      {R"({"levels":[{"code":"NEEDTOOL","failedRuns":[],"wins":[)", "{\"done\":10,\"total\":297}\n", -1,
+       "10,\"total\":297"},
+      {ProbeOutput, "", 139, "status 139"},
+      // Only the asked level's findings count.
+      {R"({"levels":[{"code":"OTHER","cannotProbe":"no flow","checkFailed":true}]})", "", 1, "status 1"},
+      // A win with a count past the run limits, or of the wrong kind, is no report.
+      {R"({"levels":[{"code":"NEEDTOOL","failedRuns":[],"wins":[{"family":"push","oneAction":true,"label":"x",)"
+       R"("collected":99999999999,"goal":1,"frame":1,"afterFlow":"1 s","script":"x.txt"}],"tools":[],)"
+       R"("missingNeeds":[],"runs":1,"seconds":0,"checkFailed":false}]})",
+       "", 0, "status 0"},
+      {R"({"levels":[{"code":"NEEDTOOL","failedRuns":[],"wins":[],"tools":[{"tool":"digger","needed":false}],)"
+       R"("missingNeeds":[],"runs":1,"seconds":0,"checkFailed":false}]})",
+       "", 0, "status 0"},
+      {"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[",
+       "", 0, "status 0"},
   };
   for (const auto& c : cases) {
     const ProbeReport r = ParseProbeOutput("NEEDTOOL", c.output, c.errors, c.status);
     EXPECT_FALSE(r.Finished) << c.output;
+    EXPECT_TRUE(r.Shortcuts.empty()) << c.output;
     EXPECT_NE(r.Error.find(c.error), std::string::npos) << r.Error;
   }
-  // A line the editor does not know is kept as a problem, not lost.
-  const ProbeReport cannot =
-      ParseProbeOutput("NEEDTOOL", "NEEDTOOL: cannot probe: the level never reached its flow\nNEEDTOOL: 1 runs, 0 win(s), 0 s, CHECK FAILED\n", "", 1);
+  // A level the probe could not run is a finding, not a failure to report.
+  const ProbeReport cannot = ParseProbeOutput(
+      "NEEDTOOL", R"({"levels":[{"code":"NEEDTOOL","cannotProbe":"the level never reached its flow","checkFailed":true}]})",
+      "", 1);
   EXPECT_TRUE(cannot.Finished);
   ASSERT_EQ(cannot.Problems.size(), 1u);
   EXPECT_EQ(cannot.Problems[0], "cannot probe: the level never reached its flow");
@@ -168,12 +193,15 @@ TEST(ProbeOutput, ProgressLines) {
     bool read;
     int32_t done, total;
   } cases[] = {
-      {"probe NEEDTOOL: 29/296 runs", true, 29, 296},
-      {"probe NEEDTOOL: 296/296 runs", true, 296, 296},
+      {R"({"done":29,"total":296})", true, 29, 296},
+      {R"({"done":296,"total":296})", true, 296, 296},
       {"probe NEEDTOOL: idle run", false, 0, 0},
-      {"probe NEEDTOOL: 296 runs (fast, 2 jobs)", false, 0, 0},
-      {"probe NEEDTOOL: 5/0 runs", false, 0, 0},
-      {"probe NEEDTOOL: 99999999999/5 runs", false, 0, 0},
+      {"probe NEEDTOOL: 29/296 runs", false, 0, 0},
+      {R"({"done":5,"total":0})", false, 0, 0},
+      {R"({"done":6,"total":5})", false, 0, 0},
+      {R"({"done":-1,"total":5})", false, 0, 0},
+      {R"({"done":99999999999,"total":99999999999})", false, 0, 0},
+      {R"({"done":1,"total":2} trailing)", false, 0, 0},
   };
   for (const auto& c : cases) {
     int32_t done = 0, total = 0;

@@ -54,12 +54,12 @@ TEST(LevelProperties, ValuesAreParsedByKey) {
   std::string error;
   EXPECT_TRUE(SetLevelProperty(level, "flow", "7", error));
   EXPECT_TRUE(SetLevelProperty(level, "hold", "3500", error));
-  EXPECT_TRUE(SetLevelProperty(level, "goal", "-1", error));
+  EXPECT_TRUE(SetLevelProperty(level, "goal", "0", error));
   EXPECT_TRUE(SetLevelProperty(level, "tools", "digger  chute 11", error));
   EXPECT_TRUE(SetLevelProperty(level, "text2", "Második sor", error));
   EXPECT_EQ(level.Props.FlowRate, 7);
   EXPECT_EQ(level.Props.HoldTime, 3500);
-  EXPECT_EQ(level.Props.Goal, -1);
+  EXPECT_EQ(level.Props.Goal, 0);
   EXPECT_EQ(level.Props.Tools, (std::vector<int32_t>{-1, 1, 11}));
   EXPECT_EQ(level.Props.Texts[1], "M\xE1sodik sor");  // Windows-1250
 
@@ -67,13 +67,30 @@ TEST(LevelProperties, ValuesAreParsedByKey) {
     const char* key;
     const char* value;
   } refused[] = {{"flow", "seven"}, {"flow", "7x"}, {"hold", ""}, {"tools", "spade"}, {"text1", "\xE2\x98\x83"},
-                 {"colour", "1"}, {"total", "99999999999"}};
+                 {"colour", "1"}, {"total", "99999999999"}, {"goal", "-1"}, {"flow", "101"},
+                 {"hold", "600001"}, {"stage", "1000"}};
   for (const auto& r : refused) {
     EditorLevel before = level;
     EXPECT_FALSE(SetLevelProperty(level, r.key, r.value, error)) << r.key << " " << r.value;
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(level.Props.FlowRate, before.Props.FlowRate);
     EXPECT_EQ(level.Props.Tools, before.Props.Tools);
+  }
+}
+
+TEST(LevelProperties, EveryNumberTakesItsRangeAndNothingPast) {
+  for (const NumberProperty& n : NumberProperties) {
+    EditorLevel level;
+    std::string error;
+    for (const int64_t v : {int64_t(n.Min), int64_t(n.Max)}) {
+      EXPECT_TRUE(SetLevelProperty(level, n.Key, std::to_string(v), error)) << n.Key << " " << v << ": " << error;
+      EXPECT_EQ(level.Props.*n.Member, v) << n.Key;
+    }
+    for (const int64_t v : {int64_t(n.Min) - 1, int64_t(n.Max) + 1}) {
+      EXPECT_FALSE(SetLevelProperty(level, n.Key, std::to_string(v), error)) << n.Key << " " << v;
+      EXPECT_EQ(level.Props.*n.Member, n.Max) << n.Key << " kept after " << v;
+      EXPECT_NE(error.find(std::to_string(n.Max)), std::string::npos) << error;
+    }
   }
 }
 
