@@ -12,7 +12,7 @@
 #include "editor/level_properties.h"
 #include "editor/level_proof.h"
 #include "editor/proof_setup.h"
-#include "level_files.h"
+#include "levelpack/level_files.h"
 #include "platform/regular_file.h"
 #include "world/field.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "editor/edit_history.h"
-#include "level_source.h"
+#include "levelpack/level_source.h"
 #include "platform/bitmap32.h"
 
 inline constexpr int32_t FieldSide = 400;

@@ -10,7 +10,7 @@
 #include "editor/child_process.h"
 #include "editor/level_properties.h"
 #include "editor/safe_write.h"
-#include "level_files.h"
+#include "levelpack/level_files.h"
 #include "levelpack/json_reader.h"
 #include "platform/bmp_writer.h"
 #include "platform/regular_file.h"

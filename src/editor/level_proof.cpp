@@ -84,8 +84,8 @@ ReplayOutcome RunReplayArguments(std::vector<std::string> argv) {
 }
 }  // namespace
 
-ReplayOutcome RunReplay(const CompanionPrograms& programs, const std::string& gameFolder, int32_t level,
-                        const std::string& scriptFile, int32_t seed, int32_t frames, bool untilWon) {
+ReplayOutcome RunReplayProgram(const CompanionPrograms& programs, const std::string& gameFolder, int32_t level,
+                               const std::string& scriptFile, int32_t seed, int32_t frames, bool untilWon) {
   std::vector<std::string> argv{programs.Replay, "--level", std::to_string(level)};
   // A recording names its own seed and length.
   if (frames > 0) argv.insert(argv.end(), {"--frames", std::to_string(frames)});

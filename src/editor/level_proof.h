@@ -28,8 +28,8 @@ ReplayOutcome ParseReplayReport(const std::string& json);
 
 // Runs vamo-replay on level `level` (1-based) of the game folder. An empty script file
 // runs without input; a seed or frame count of 0 leaves them to the script.
-ReplayOutcome RunReplay(const CompanionPrograms& programs, const std::string& gameFolder, int32_t level,
-                        const std::string& scriptFile, int32_t seed, int32_t frames, bool untilWon);
+ReplayOutcome RunReplayProgram(const CompanionPrograms& programs, const std::string& gameFolder, int32_t level,
+                               const std::string& scriptFile, int32_t seed, int32_t frames, bool untilWon);
 
 // One winning run of `vamo-levels prove`: "seed 1", "seed 2", "shift -3" ... "shift +3".
 struct ProofWin {

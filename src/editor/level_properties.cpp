@@ -3,8 +3,8 @@
 #include <cctype>
 #include <charconv>
 
-#include "code_numbers.h"
-#include "panel_text.h"
+#include "levelpack/code_numbers.h"
+#include "levelpack/panel_text.h"
 #include "platform/sdl/cp1250_text.h"
 
 std::string LevelCode(const EditorLevel& level) { return CodeOfNumbers(level.Props.CodeA, level.Props.CodeB); }

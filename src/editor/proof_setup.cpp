@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "editor/safe_write.h"
-#include "level_files.h"
-#include "level_source.h"
+#include "levelpack/level_files.h"
+#include "levelpack/level_source.h"
 
 bool PrepareProof(EditorPack& pack, size_t index, const CompanionPrograms& programs, const std::string& work,
                   ProofFolders& folders, std::vector<PackProblem>& problems, std::string& error) {

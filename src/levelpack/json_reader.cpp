@@ -1,4 +1,4 @@
-#include "json_reader.h"
+#include "levelpack/json_reader.h"
 
 #include <charconv>
 

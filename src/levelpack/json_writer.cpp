@@ -1,4 +1,4 @@
-#include "json_writer.h"
+#include "levelpack/json_writer.h"
 
 #include <cstdio>
 

@@ -5,6 +5,6 @@
 
 #include <string>
 
-#include "level_source.h"
+#include "levelpack/level_source.h"
 
 std::string CatalogueBytes(const LevelSource& source);

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "code_numbers.h"
+#include "levelpack/code_numbers.h"
 
 namespace {
 bool ParseInt32(const std::string& text, int32_t& value) {

@@ -4,10 +4,10 @@
 #include <sstream>
 
 #include "state/uvamo.h"
-#include "level_files.h"
-#include "level_source.h"
+#include "levelpack/level_files.h"
+#include "levelpack/level_source.h"
 #include "levels/level_catalogue.h"
-#include "picture_check.h"
+#include "levelpack/picture_check.h"
 #include "platform/sdl/picture_files.h"
 #include "platform/sdl/text_renderer.h"
 #include "platform/text_file.h"

@@ -26,14 +26,14 @@ constexpr const char* Usage =
     "  probe DIR [--code CODE | --level N] [--fast | --deep] [--jobs N] [--out DIR]\n"
     "        [--forbid-one-action] [--needs TOOL[,TOOL]] [--json]\n"
     "                               search for cheap wins (idle, pushes, tools at spots) and\n"
-    "                               which tools a level needs; see docs/probe.md\n"
+    "                               which tools a level needs; see vamo-levels(1)\n"
     "  prove DIR --code CODE --solution SCRIPT [--needs-player] [--jobs N] [--json]\n"
     "                               prove a level fair: two seeds, input shifted by -3..+3\n"
     "                               frames, 5 % spare water, won within a minute of flow\n"
     "Output files are never written through a link unless --force is given.\n"
     "In pack, unpack and sheet, \"--\" ends the options (for a name starting with '-').\n"
     "--json prints the results as one JSON object on standard output (for the editor).\n"
-    "See docs/levels.md.\n";
+    "See vamo-levels(1).\n";
 
 int UsageError() {
   std::cerr << Usage;
@@ -84,6 +84,10 @@ int main(int argc, char** argv) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h") {
     std::cout << Usage;
     return args.empty() ? 2 : 0;
+  }
+  if (args[0] == "--version" || args[0] == "-V") {
+    std::cout << "vamo-levels " VAMO_VERSION "\n";
+    return 0;
   }
   const std::string& command = args[0];
   if (command == "code") return args.size() == 3 ? CodeCommand(args[1], args[2], std::cout, std::cerr) : UsageError();

@@ -5,9 +5,9 @@
 
 #include "catalogue_writer.h"
 #include "folder_check.h"
-#include "level_files.h"
+#include "levelpack/level_files.h"
 #include "levelpack/json_writer.h"
-#include "picture_check.h"
+#include "levelpack/picture_check.h"
 #include "platform/bmp_writer.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <set>
 #include <sstream>
 
-#include "level_files.h"
+#include "levelpack/level_files.h"
 #include "level_run.h"
-#include "level_source.h"
+#include "levelpack/level_source.h"
 #include "levelpack/json_writer.h"
 #include "probe_findings.h"
 #include "probe_families.h"

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "input/key_codes.h"
-#include "level_source.h"
+#include "levelpack/level_source.h"
 #include "session/script_writer.h"
 
 namespace {

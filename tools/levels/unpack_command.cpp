@@ -5,8 +5,8 @@
 
 #include "state/uvamo.h"
 #include "catalogue_lines.h"
-#include "level_files.h"
-#include "level_source.h"
+#include "levelpack/level_files.h"
+#include "levelpack/level_source.h"
 #include "levels/level_catalogue.h"
 #include "platform/sdl/picture_files.h"
 #include "platform/text_file.h"

@@ -17,6 +17,10 @@ int main(int argc, char** argv) {
     std::fputs(ReplayUsage, stdout);
     return ReplayOk;
   }
+  if (options.version) {
+    std::puts("vamo-replay " VAMO_VERSION);
+    return ReplayOk;
+  }
   std::string json;
   const int status = RunHeadlessReplay(options, json, error);
   if (status != ReplayOk) {

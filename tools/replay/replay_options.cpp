@@ -33,7 +33,7 @@ const char* const ReplayUsage =
     "                     a recording (vamo --record) also has the lines 'seed S', 'start-tick T',\n"
     "                     'screen W H', 'audio off' and 'frames N'; they stand where --seed, --start-tick and --frames\n"
     "                     are not given, and 'frames N' runs on through the event step after\n"
-    "                     frame N, where the session ended (see docs/recording.md)\n"
+    "                     frame N, where the session ended (see vamo-replay(1))\n"
     "  --frames N         stop right after the N-th frame (default 6400)\n"
     "  --until won|menu|quit   stop after the first frame in which that holds\n"
     "  --seed S           seed of the random generator (default 1)\n"
@@ -59,6 +59,13 @@ bool ParseNumber(std::string_view text, T& value) {
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
   return ec == std::errc() && ptr == end && !text.empty();
 }
+// Every option but --help and --version takes a value.
+bool TakesValue(std::string_view arg) {
+  for (const char* option : {"--code", "--level", "--script", "--frames", "--until", "--seed", "--start-tick",
+                             "--field", "--screen", "--panel", "--sound-log"})
+    if (arg == option) return true;
+  return false;
+}
 }  // namespace
 
 bool ParseReplayOptions(int argc, const char* const* argv, ReplayOptions& options, std::string& error) {
@@ -68,6 +75,10 @@ bool ParseReplayOptions(int argc, const char* const* argv, ReplayOptions& option
       options.help = true;
       return true;
     }
+    if (arg == "--version" || arg == "-V") {
+      options.version = true;
+      return true;
+    }
     if (arg.rfind("--", 0) != 0) {
       if (!options.gameDir.empty()) {
         error = "more than one game folder given";
@@ -75,6 +86,10 @@ bool ParseReplayOptions(int argc, const char* const* argv, ReplayOptions& option
       }
       options.gameDir = std::string(arg);
       continue;
+    }
+    if (!TakesValue(arg)) {
+      error = "unknown option " + std::string(arg);
+      return false;
     }
     if (i + 1 >= argc) {
       error = "option " + std::string(arg) + " needs a value";

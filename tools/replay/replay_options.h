@@ -28,6 +28,7 @@ struct ReplayOptions {
   std::string panelFile;
   std::string soundLogFile;
   bool help = false;
+  bool version = false;
   // For tools that drive runs from code (vamo-levels probe and prove), not the command line:
   std::vector<ScriptEvent> events;        // played besides the script file's, by frame
   std::function<void()> afterStartup;     // after a completed start-up, before --code/--level

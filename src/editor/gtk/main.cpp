@@ -10,7 +10,7 @@
 namespace {
 constexpr const char* Usage =
     "usage: vamo-editor [PACK_SOURCE | GAME_FOLDER]   edit a level pack in the window\n"
-    "       vamo-editor --batch FILE                  run editor actions from FILE (see docs/editor.md)\n";
+    "       vamo-editor --batch FILE                  run editor actions from FILE (see vamo-editor(1))\n";
 }
 
 int RunEditorWindow(int argc, char** argv, const CompanionPrograms& programs);
@@ -19,6 +19,10 @@ int main(int argc, char** argv) {
   const std::string first = argc > 1 ? argv[1] : "";
   if (first == "--help" || first == "-h") {
     std::cout << Usage;
+    return 0;
+  }
+  if (first == "--version" || first == "-V") {
+    std::cout << "vamo-editor " VAMO_VERSION "\n";
     return 0;
   }
   const CompanionPrograms programs = FindCompanionPrograms();

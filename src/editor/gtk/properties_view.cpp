@@ -7,7 +7,7 @@
 #include "editor/gtk/editor_view.h"
 #include "editor/hint_preview.h"
 #include "editor/level_properties.h"
-#include "panel_text.h"
+#include "levelpack/panel_text.h"
 #include "platform/sdl/cp1250_text.h"
 
 namespace {

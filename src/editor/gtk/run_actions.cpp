@@ -12,7 +12,7 @@
 #include "editor/level_properties.h"
 #include "editor/proof_setup.h"
 #include "editor/safe_write.h"
-#include "level_files.h"
+#include "levelpack/level_files.h"
 #include "platform/regular_file.h"
 
 namespace fs = std::filesystem;
@@ -93,7 +93,7 @@ void OnGameEnded(PlayRun* run) {
   gtk_progress_bar_set_text(GTK_PROGRESS_BAR(v.progress), "checking the recorded run…");
   v.worker = std::thread([run] {
     // The recording replays in the untouched export (the game rewrote its settings).
-    const ReplayOutcome outcome = RunReplay(run->view->programs, run->game, run->level, run->record, 0, 0, true);
+    const ReplayOutcome outcome = RunReplayProgram(run->view->programs, run->game, run->level, run->record, 0, 0, true);
     std::string script, error;
     const bool read = ReadRegularFile(run->record, uint64_t{16} << 20, script, error);
     OnMainLoop([run, outcome, script, read] {

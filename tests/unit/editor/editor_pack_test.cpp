@@ -13,8 +13,8 @@
 #include "editor/field_tools.h"
 #include "editor/level_properties.h"
 #include "editor_test_platform.h"
-#include "level_files.h"
-#include "level_source.h"
+#include "levelpack/level_files.h"
+#include "levelpack/level_source.h"
 #include "platform/sdl/picture_files.h"
 #include "world/field.h"
 
