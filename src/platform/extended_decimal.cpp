@@ -30,7 +30,8 @@ class BigNumber {
     for (; n > 0; --n) MultiplyAdd(10, 0);
   }
   void ShiftLeft(int bits) {
-    for (; bits >= 32; bits -= 32) limbs_.insert(limbs_.begin(), 0u);
+    limbs_.insert(limbs_.begin(), size_t(bits / 32), 0u);
+    bits %= 32;
     if (bits > 0) {
       uint32_t carry = 0;
       for (uint32_t& limb : limbs_) {
