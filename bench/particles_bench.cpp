@@ -2,16 +2,22 @@
 // situations. Reports seconds per frame and per particle step. Beside them, the
 // resting scene against its yardstick: the same three probes per particle written as
 // a plain C loop, the two timed frame by frame in turn so that both see the same load.
+// Last, the cursor: its moves in this build's extended type, and its arithmetic on the
+// processor's long double against the software extended type, side by side.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
 
 #include <vector>
 
-#include "state/uvamo.h"
+#include "platform/extended.h"
 #include "platform/random.h"
+#include "platform/rounding.h"
+#include "platform/soft_extended.h"
+#include "state/uvamo.h"
 #include "world/field.h"
 #include "world/particles.h"
+#include "world/tool_cursor.h"
 #include "world/world_bindings.h"
 
 namespace {
@@ -187,6 +193,77 @@ void BM_AtTheCapAllActive(benchmark::State& state) { RunScene(state, CapFullTank
 void BM_AtTheCapMostlyCollected(benchmark::State& state) { RunScene(state, CapCollectedScene, 10); }
 void BM_AtTheCapFromAHostileSource(benchmark::State& state) { RunScene(state, HostileSourceScene, 30); }
 
+// The cursor's moves over an open field (no pictures): friction, the two axis moves
+// with their probes and roundings, in whichever type this build uses.
+void BM_CursorMovesOpenField(benchmark::State& state) {
+  constexpr int Frames = 1000;
+  EmptyField();
+  for (auto _ : state) {
+    ToolCursor.X = 20;
+    ToolCursor.Y = 20;
+    ToolCursor.VX = 0.3;
+    ToolCursor.VY = 0.2;
+    for (int f = 0; f < Frames; ++f) {
+      ToolCursor.VY += extended_constants::OneHundredth;
+      ApplyFriction(ToolCursor.VX);
+      ToolCursor.X = MoveCursorX(ToolCursor.VX);
+      ToolCursor.Y = MoveCursorY(ToolCursor.VY);
+    }
+    benchmark::DoNotOptimize(ToolCursor.X);
+  }
+  state.counters["frame"] = benchmark::Counter(double(state.iterations()) * Frames,
+                                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The cursor's arithmetic of one frame (gravity, thrust, friction, the move, the
+// roundings) and the fall-length sum, on either type; the same steps on both.
+template <typename T>
+struct CursorConstants;
+template <>
+struct CursorConstants<long double> {
+  static constexpr long double Gravity = 0.01L, Thrust = 0.03L, Friction = 0.001L, Tenth = 0.1L;
+};
+template <>
+struct CursorConstants<SoftExtended> {
+#define VAMO_SOFT_CONSTANT(name, literal, exponent, significand) \
+  static constexpr SoftExtended name = SoftExtended::FromBits(false, exponent, significand);
+  VAMO_EXTENDED_CONSTANTS(VAMO_SOFT_CONSTANT)
+#undef VAMO_SOFT_CONSTANT
+  static constexpr SoftExtended Gravity = OneHundredth, Thrust = ThreeHundredths, Friction = OneThousandth,
+                                Tenth = OneTenth;
+};
+
+template <typename T>
+void BM_CursorArithmetic(benchmark::State& state) {
+  using C = CursorConstants<T>;
+  constexpr int Frames = 1000;
+  int64_t sum = 0;
+  for (auto _ : state) {
+    T x = 20, y = 20, vx = 0, vy = 0, fall = 0;
+    for (int f = 0; f < Frames; ++f) {
+      vy += C::Gravity;
+      if (f % 64 < 32) {
+        vx += C::Thrust;
+      } else {
+        vx -= C::Friction;
+        if (vx < 0) vx = 0;
+      }
+      const T oldX = x;
+      x = x + vx;
+      y = y + vy / T(8);
+      if (RoundHalfEven(y) > 380) y = 20, vy = 0;
+      if (RoundHalfEven(x) > 380) x = 20;
+      const T moved = x - oldX;
+      if (moved > 0) vx = moved;
+      fall += C::Tenth;
+      sum += RoundHalfEven(x) + RoundHalfEven(y) + RoundHalfEven(fall);
+    }
+  }
+  benchmark::DoNotOptimize(sum);
+  state.counters["frame"] = benchmark::Counter(double(state.iterations()) * Frames,
+                                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 BENCHMARK(BM_FallingThroughOpenSpace)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NearlyFullOfRestingWater)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WidePoolSideways)->Unit(benchmark::kMillisecond);
@@ -194,6 +271,9 @@ BENCHMARK(BM_RestingWaterAgainstPlainLoop)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AtTheCapAllActive)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AtTheCapMostlyCollected)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AtTheCapFromAHostileSource)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_CursorMovesOpenField)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CursorArithmetic<long double>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CursorArithmetic<SoftExtended>)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: once normally, a short fuzzing run of the
-# file readers, then every test again under ASan + UBSan. The level proofs and probes
+# Builds everything and runs every test: once normally, the game's replays again on the
+# software extended type (compared byte for byte with the native build's), a short
+# fuzzing run of the file readers, then every test again under ASan + UBSan. The level proofs and probes
 # (labels levels, levels-deep) only replay the game, already checked under the
 # sanitizers, so there two proofs stand for them: they keep the proof tool checked.
 set -euo pipefail
@@ -11,6 +12,10 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+cmake -S . -B build-soft -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVAMO_SOFT_EXTENDED=ON -DVAMO_BENCH=OFF >/dev/null
+cmake --build build-soft -j "$jobs" --target vamo vamo-replay vamo-levels
+tests/soft_extended/compare_builds.sh build build-soft build-soft/compare
 
 ./scripts/fuzz.sh
 

@@ -1,6 +1,6 @@
 #include "levels/level_codes.h"
 
-#include <cmath>
+#include "platform/rounding.h"
 
 std::string IntToCode36(int32_t n) {
   // 64 bits, so that -2147483648 has a magnitude too.
@@ -24,16 +24,18 @@ int DigitValue(char c) {
 // digit × 36^k reduced modulo 2^32. The power is a float power with each product
 // rounded, as the catalogue files were written against. Up to 12 digits every term is
 // exact; beyond that a term too large for a 64-bit integer is reduced exactly with
-// fmodl (a huge long double is an integer, so the remainder is exact too), and a
+// Fmod (a huge extended value is an integer, so the remainder is exact too), and a
 // term past the float range counts 0: 36^k is a multiple of 2^32 from k = 16 on.
 uint32_t Term(int digit, size_t k) {
   if (digit == 0) return 0;
-  const long double term = digit * powl(36.0L, static_cast<long double>(k));
-  if (!std::isfinite(term)) return 0;
-  constexpr long double TwoTo63 = 9223372036854775808.0L;
-  constexpr long double TwoTo32 = 4294967296.0L;
-  const long double inRange = fabsl(term) < TwoTo63 ? term : fmodl(term, TwoTo32);
-  return static_cast<uint32_t>(llrintl(inRange));
+  // Past 2^32 digits the power is infinite anyway, and the term counts 0.
+  const uint32_t power = k > UINT32_MAX ? UINT32_MAX : uint32_t(k);
+  const Extended term = Extended(digit) * Pow(Extended(36), power);
+  if (!IsFinite(term)) return 0;
+  const Extended twoTo63 = 9223372036854775808.0;
+  const Extended twoTo32 = 4294967296.0;
+  const Extended inRange = Abs(term) < twoTo63 ? term : Fmod(term, twoTo32);
+  return static_cast<uint32_t>(RoundHalfEven(inRange));
 }
 
 }  // namespace

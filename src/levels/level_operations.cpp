@@ -91,8 +91,8 @@ void StartLevel(std::string_view code) {
   FindSource();
   ToolCursor.X = PlayState.SourceX;
   ToolCursor.Y = PlayState.SourceY;
-  ToolCursor.VX = 0.0L;
-  ToolCursor.VY = 0.0L;
+  ToolCursor.VX = 0;
+  ToolCursor.VY = 0;
   ClearParticles();
   RepaintMainWindow();
   ReportWorldEvent(WorldEvent::LevelShown);

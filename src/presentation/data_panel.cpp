@@ -139,9 +139,9 @@ void RestorePanel() {
 
 int32_t BarFillRight(int32_t left, int64_t part, int64_t whole, int64_t scale) {
   if (whole == 0) return left;
-  const long double width = static_cast<long double>(part) / static_cast<long double>(whole) * scale;
-  if (!std::isfinite(width)) return left;
-  const long double limit = std::numeric_limits<int32_t>::max();
+  const Extended width = Extended(part) / Extended(whole) * Extended(scale);
+  if (!IsFinite(width)) return left;
+  const Extended limit = std::numeric_limits<int32_t>::max();
   return ToInt32(int64_t(left) + RoundHalfEven(std::clamp(width, -limit, limit)));
 }
 

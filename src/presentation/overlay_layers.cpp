@@ -31,7 +31,7 @@ constexpr uint8_t FadedOverCardAlpha = 40;
 uint8_t BlinkAlpha(uint32_t tick) { return uint8_t((tick % 1020u) / 4u); }
 
 // The cursor's whole-pixel position, kept inside the 32-bit range.
-int32_t RoundedCursor(long double v) {
+int32_t RoundedCursor(Extended v) {
   const int64_t r = RoundHalfEven(v);
   return int32_t(std::clamp<int64_t>(r, std::numeric_limits<int32_t>::min(),
                                      std::numeric_limits<int32_t>::max()));
@@ -41,7 +41,7 @@ int32_t RoundedCursor(long double v) {
 // the halo's margin cannot overflow; |v| stays far below 2^32, the product below 2^63.
 int32_t MapAxis(int64_t v, int32_t controlSize, int32_t fieldSize) {
   if (fieldSize <= 0) return 0;
-  const long double q = static_cast<long double>(v * int64_t(controlSize)) / fieldSize;
+  const Extended q = Extended(v * int64_t(controlSize)) / Extended(fieldSize);
   return int32_t(std::clamp<int64_t>(RoundHalfEven(q), std::numeric_limits<int32_t>::min(),
                                      std::numeric_limits<int32_t>::max()));
 }
@@ -159,7 +159,7 @@ TLayerLocation MapFieldRect(int32_t left, int32_t top, int32_t right, int32_t bo
 
 int64_t GoalPercent(int32_t goal, int32_t total) {
   if (total == 0) return 0;
-  return RoundHalfEven(static_cast<long double>(int64_t(goal) * 100) / total);
+  return RoundHalfEven(Extended(int64_t(goal) * 100) / Extended(total));
 }
 
 void CreateLayers() {

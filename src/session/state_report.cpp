@@ -10,6 +10,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "platform/extended_decimal.h"
 #include "state/uvamo.h"
 #include "platform/platform_hooks.h"
 #include "platform/regular_file.h"
@@ -54,18 +55,7 @@ std::string Float(float v) {
 }
 }  // namespace
 
-std::string ExactDecimal(long double v) {
-  char buffer[64];
-  if (v == (long double)(int64_t)v && v > -1e18L && v < 1e18L) {
-    std::snprintf(buffer, sizeof buffer, "%lld", (long long)v);
-    return buffer;
-  }
-  for (int digits = 1; digits <= 21; ++digits) {
-    std::snprintf(buffer, sizeof buffer, "%.*Lg", digits, v);
-    if (std::strtold(buffer, nullptr) == v) break;
-  }
-  return buffer;
-}
+std::string ExactDecimal(Extended v) { return ShortestDecimal(v); }
 
 std::string ReplayReportJson(int64_t frames, uint32_t tick, const std::vector<std::string>& errors) {
   std::ostringstream o;

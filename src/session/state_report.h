@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-// Every number of the cursor in full long-double precision, texts as UTF-8. errors
+#include "platform/extended.h"
+
+// Every number of the cursor in full extended precision, texts as UTF-8. errors
 // are the texts the error box showed during the run, in order.
 std::string ReplayReportJson(int64_t frames, uint32_t tick, const std::vector<std::string>& errors = {});
 // That report, as it stands at the current tick, written as one line to the file path;
@@ -14,5 +16,5 @@ std::string ReplayReportJson(int64_t frames, uint32_t tick, const std::vector<st
 bool WriteReplayReport(const std::string& path, int64_t frames, const std::vector<std::string>& errors,
                        std::string& error);
 
-// A long double as the shortest decimal text that reads back to the same value.
-std::string ExactDecimal(long double v);
+// An extended value as the shortest decimal text that reads back to the same value.
+std::string ExactDecimal(Extended v);

@@ -14,7 +14,7 @@ AudioDevice* Device() { return Services().Sound; }
 AudioDevice* CurrentAudioDevice() { return Device(); }
 
 int32_t MasterVolumeOf(uint8_t volumePercent) {
-  const int64_t v = RoundHalfEven((long double)volumePercent / 100.0L * 255.0L);
+  const int64_t v = RoundHalfEven(Extended(volumePercent) / Extended(100) * Extended(255));
   // Only a hand-edited settings file goes past 100 %; the device takes at most 255.
   return int32_t(std::clamp<int64_t>(v, 0, 255));
 }
@@ -53,8 +53,8 @@ void PlayCollectSound() {
   if (!Settings.SoundOn) return;
   // Both draws come first, pan before volume, and only when sound is on.
   const int32_t pan = 120 + Random(16);
-  const long double scale = (long double)Settings.Volume / 100.0L;
-  const int32_t volume = int32_t(RoundHalfEven((50 + Random(50)) * scale));
+  const Extended scale = Extended(Settings.Volume) / Extended(100);
+  const int32_t volume = int32_t(RoundHalfEven(Extended(50 + Random(50)) * scale));
   if (!Device()) return;
   Device()->SampleSetDefaults(CollectSample, -1, volume, pan, -1);
   Device()->PlaySound(SoundChannelFree, CollectSample);

@@ -13,6 +13,7 @@
 
 #include "state/short_string.h"
 #include "platform/bitmap32.h"
+#include "platform/extended.h"
 #include "platform/stretch_draw.h"
 
 using Tick = uint32_t;  // millisecond tick counter readings; elapsed = uint32_t(now - then)
@@ -87,10 +88,10 @@ struct TCurrentLevel : TLevelEntry {
 };
 
 struct TToolCursor {
-  long double X = 0.0L;
-  long double Y = 0.0L;
-  long double VX = 0.0L;
-  long double VY = 0.0L;
+  Extended X{};
+  Extended Y{};
+  Extended VX{};
+  Extended VY{};
   bool FacingRight = false;
 };
 

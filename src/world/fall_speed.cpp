@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/extended.h"
 #include "platform/rounding.h"
 
 namespace {
@@ -11,7 +12,7 @@ constexpr uint32_t FirstLength = 4096;
 
 struct StepTableStore {
   std::vector<int32_t> Steps;
-  long double Sum = 0.0L;  // the speed after Steps.size() − 1 increments
+  Extended Sum = 0;  // the speed after Steps.size() − 1 increments
 
   StepTableStore() {
     Steps.push_back(0);
@@ -19,7 +20,7 @@ struct StepTableStore {
   }
   void Reach(uint32_t steps) {
     while (Steps.size() <= steps) {
-      Sum += 0.1L;
+      Sum += extended_constants::OneTenth;
       Steps.push_back(int32_t(RoundHalfEven(Sum)));
     }
     fall_speed_detail::StepTable = Steps.data();
@@ -44,8 +45,8 @@ int32_t StepsBeyondTable(uint32_t steps) {
 }
 }  // namespace fall_speed_detail
 
-long double FallSpeedValue(TFallSpeed speed) {
-  long double sum = 0.0L;
-  for (uint32_t k = 0; k < speed.Steps; ++k) sum += 0.1L;
+Extended FallSpeedValue(TFallSpeed speed) {
+  Extended sum = 0;
+  for (uint32_t k = 0; k < speed.Steps; ++k) sum += extended_constants::OneTenth;
   return sum;
 }

@@ -2,11 +2,12 @@
 // increments of 0.1, added one at a time in 80-bit precision as the water rule says,
 // and that sum rounded to nearest with halves to even. The roundings come from a table
 // summed once (and lengthened when a speed passes its end), so the water step never
-// touches a long double and its results stay those of the running sum.
+// touches an extended value and its results stay those of the running sum.
 #pragma once
 
 #include <cstdint>
 
+#include "platform/extended.h"
 #include "state/uvamo.h"
 
 namespace fall_speed_detail {
@@ -21,7 +22,7 @@ inline int32_t FallSteps(TFallSpeed speed) {
   return speed.Steps < StepTableLength ? StepTable[speed.Steps] : StepsBeyondTable(speed.Steps);
 }
 // Speed as the running 80-bit sum.
-long double FallSpeedValue(TFallSpeed speed);
+Extended FallSpeedValue(TFallSpeed speed);
 // One falling frame's growth, by 0.1. It stops at the largest count, about two years
 // of falling at 64 frames a second, rather than wrapping to 0.
 inline void GrowFallSpeed(TFallSpeed& speed) {

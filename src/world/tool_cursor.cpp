@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "state/uvamo.h"
+#include "platform/extended.h"
 #include "platform/rounding.h"
+#include "state/uvamo.h"
 #include "world/field.h"
 #include "world/tools.h"
 #include "world/world_events.h"
@@ -14,11 +15,11 @@ namespace {
 constexpr TRect CursorBlock{0, 0, 5, 5};
 constexpr int64_t CursorSize = 5;
 
-constexpr long double Gravity = 0.01L;
-constexpr long double Thrust = 0.03L;
-constexpr long double Friction = 0.001L;
+constexpr Extended Gravity = extended_constants::OneHundredth;
+constexpr Extended Thrust = extended_constants::ThreeHundredths;
+constexpr Extended Friction = extended_constants::OneThousandth;
 
-int64_t Round(long double v) { return RoundHalfEven(v); }
+int64_t Round(Extended v) { return RoundHalfEven(v); }
 
 // Probe coordinates stay inside the 32-bit range; everything that far out is outside
 // the field anyway.
@@ -33,17 +34,17 @@ void PaintCursorImage(const Bitmap32& image) {
 // Moves `pos` by `delta` along one axis, probing the lines the square newly enters.
 // `passable(line)` tests one column (or row) at the other axis's fixed position.
 template <typename Passable>
-long double MoveAlong(long double pos, long double delta, Passable passable) {
+Extended MoveAlong(Extended pos, Extended delta, Passable passable) {
   const int64_t b = Round(pos);
   const int64_t c = Round(pos + delta);
   if (c > b) {
     // From just beyond the old square up to just beyond the target square.
     for (int64_t line = b + CursorSize; line <= c + CursorSize; ++line) {
-      if (!passable(Clamp32(line))) return static_cast<long double>(line - CursorSize);
+      if (!passable(Clamp32(line))) return Extended(line - CursorSize);
     }
   } else if (c < b) {
     for (int64_t line = b - 1; line >= c; --line) {
-      if (!passable(Clamp32(line))) return static_cast<long double>(line + 1);
+      if (!passable(Clamp32(line))) return Extended(line + 1);
     }
   }
   return pos + delta;
@@ -51,23 +52,23 @@ long double MoveAlong(long double pos, long double delta, Passable passable) {
 
 // The velocity becomes the distance really moved, or 0 when the move was blocked at
 // once or snapped backwards.
-void TakeMovedDistance(long double& velocity, long double oldPos, long double newPos) {
-  const long double moved = newPos - oldPos;
+void TakeMovedDistance(Extended& velocity, Extended oldPos, Extended newPos) {
+  const Extended moved = newPos - oldPos;
   if ((velocity < 0 && moved < 0) || (velocity > 0 && moved > 0)) {
     velocity = moved;
   } else {
-    velocity = 0.0L;
+    velocity = 0;
   }
 }
 }  // namespace
 
-void ApplyFriction(long double& v) {
+void ApplyFriction(Extended& v) {
   if (v > 0) {
     v -= Friction;
-    if (v < 0) v = 0.0L;
+    if (v < 0) v = 0;
   } else {
     v += Friction;
-    if (v > 0) v = 0.0L;
+    if (v > 0) v = 0;
   }
 }
 
@@ -87,12 +88,12 @@ bool RowPassable(int32_t col, int32_t row) {
   return true;
 }
 
-long double MoveCursorX(long double dx) {
+Extended MoveCursorX(Extended dx) {
   const int32_t row = Clamp32(Round(ToolCursor.Y));
   return MoveAlong(ToolCursor.X, dx, [row](int32_t col) { return ColumnPassable(col, row); });
 }
 
-long double MoveCursorY(long double dy) {
+Extended MoveCursorY(Extended dy) {
   const int32_t col = Clamp32(Round(ToolCursor.X));
   return MoveAlong(ToolCursor.Y, dy, [col](int32_t row) { return RowPassable(col, row); });
 }
@@ -119,11 +120,11 @@ void UpdateToolCursor() {
     ApplyFriction(ToolCursor.VX);
   }
 
-  const long double oldX = ToolCursor.X;
+  const Extended oldX = ToolCursor.X;
   ToolCursor.X = MoveCursorX(ToolCursor.VX);
   TakeMovedDistance(ToolCursor.VX, oldX, ToolCursor.X);
   // The vertical move probes at the new X.
-  const long double oldY = ToolCursor.Y;
+  const Extended oldY = ToolCursor.Y;
   ToolCursor.Y = MoveCursorY(ToolCursor.VY);
   TakeMovedDistance(ToolCursor.VY, oldY, ToolCursor.Y);
 

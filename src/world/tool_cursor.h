@@ -5,15 +5,17 @@
 
 #include <cstdint>
 
+#include "platform/extended.h"
+
 // The cursor part of a play frame after the intro: erase, accelerate, move with
 // collision, overlay layers, digger carve, draw.
 void UpdateToolCursor();
 // The constrained moves: the new X (or Y) after trying to move by dx (or dy).
-long double MoveCursorX(long double dx);
-long double MoveCursorY(long double dy);
+Extended MoveCursorX(Extended dx);
+Extended MoveCursorY(Extended dy);
 // Whether the cursor may enter column `col` (rows row..row+4), or row `row`
 // (columns col..col+4).
 bool ColumnPassable(int32_t col, int32_t row);
 bool RowPassable(int32_t col, int32_t row);
 // Slows a velocity by 0.001 towards 0, never past it.
-void ApplyFriction(long double& v);
+void ApplyFriction(Extended& v);

@@ -11,7 +11,7 @@
 
 namespace {
 // Darkening at the disc's edge; it fades to 0 at the outer radius.
-constexpr long double RimDarkening = -50.0L;
+const Extended RimDarkening = -50;
 
 void PressStamp(int32_t value) {
   // A value that names no stamp image draws nothing: the catalogue is a file.
@@ -66,22 +66,22 @@ void DiggerTimeOut() {
   }
 }
 
-void Carve(int32_t inner, int32_t outer, long double cx, long double cy) {
-  const int64_t x0 = RoundHalfEven(cx - outer), x1 = RoundHalfEven(cx + outer);
-  const int64_t y0 = RoundHalfEven(cy - outer), y1 = RoundHalfEven(cy + outer);
+void Carve(int32_t inner, int32_t outer, Extended cx, Extended cy) {
+  const int64_t x0 = RoundHalfEven(cx - Extended(outer)), x1 = RoundHalfEven(cx + Extended(outer));
+  const int64_t y0 = RoundHalfEven(cy - Extended(outer)), y1 = RoundHalfEven(cy + Extended(outer));
   for (int64_t x = x0; x <= x1; ++x) {
     if (x < 0 || x >= Field.Width) continue;
     for (int64_t y = y0; y <= y1; ++y) {
       if (y < 0 || y >= Field.Height) continue;
       const int32_t v = ReadPixel(int32_t(x), int32_t(y));
       if (v == EmptyColour) continue;
-      const long double dx = static_cast<long double>(x) - cx;
-      const long double dy = static_cast<long double>(y) - cy;
-      const long double d = std::sqrt(dx * dx + dy * dy);
-      if (d <= inner) {
+      const Extended dx = Extended(x) - cx;
+      const Extended dy = Extended(y) - cy;
+      const Extended d = Sqrt(dx * dx + dy * dy);
+      if (d <= Extended(inner)) {
         WritePixel(int32_t(x), int32_t(y), EmptyColour);
-      } else if (d <= outer) {
-        const int64_t amount = RoundHalfEven((outer - d) * RimDarkening / (outer - inner));
+      } else if (d <= Extended(outer)) {
+        const int64_t amount = RoundHalfEven((Extended(outer) - d) * RimDarkening / Extended(outer - inner));
         WritePixel(int32_t(x), int32_t(y), ShiftBrightness(v, int32_t(amount)));
       }
     }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/extended.h"
+
 inline constexpr uint8_t StampKind = 0;
 inline constexpr uint8_t DiggerKind = 1;
 inline constexpr uint32_t DiggerMillis = 5000;
@@ -20,4 +22,4 @@ void UseSelectedTool();
 void DiggerTimeOut();
 // Clears the disc within `inner` of (cx, cy) and darkens the ring out to `outer`,
 // the more the nearer to the disc.
-void Carve(int32_t inner, int32_t outer, long double cx, long double cy);
+void Carve(int32_t inner, int32_t outer, Extended cx, Extended cy);
