@@ -78,6 +78,7 @@ aptdir="$deps/apt"
 mkdir -p "$aptdir/lists/partial" "$aptdir/cache/archives/partial" "$aptdir/sources.list.d"
 write_sources() {
   # The archives the machine installs from (Debian's only), as deb-src lines.
+  # shellcheck disable=SC2016 # apt's own $(FIELD) placeholders, not shell
   apt-get indextargets --format '$(ORIGIN)|$(REPO_URI)|$(RELEASE)|$(COMPONENT)' 'Identifier: Packages' |
     awk -F'|' '$1 == "Debian" { key = $2 " " $3; if (!(key in comps)) order[n++] = key; comps[key] = comps[key] " " $4 }
                END { for (i = 0; i < n; i++) print order[i] comps[order[i]] }' |

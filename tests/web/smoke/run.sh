@@ -19,6 +19,7 @@ mkdir -p "$out"
 # SDL's Emscripten audio driver calls two of Emscripten's JavaScript helpers from
 # inline script, which the linker does not see: name them so they are kept.
 # Static archives in dependency order: SDL_ttf needs FreeType, everything needs SDL2.
+# shellcheck disable=SC2016 # $-names are Emscripten's, not shell variables
 em++ -std=c++20 -O2 -Wall -Wextra -Werror \
   -I"$prefix/include/SDL2" "$here/smoke.cpp" \
   "$prefix/lib/libSDL2_ttf.a" "$prefix/lib/libfreetype.a" \
