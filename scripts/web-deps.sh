@@ -43,7 +43,7 @@ fi
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 
 # --- What to build -------------------------------------------------------------------
-# name | binary package that pins the version | CMake options beyond the common ones
+# In build order: name | binary package that pins the version | CMake options beyond the common ones
 libs=(
   "sdl2|libsdl2-dev|-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF"
   "freetype|libfreetype-dev|-DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_ZLIB=ON"
@@ -60,10 +60,13 @@ source_of() { dpkg-query -W -f='${source:Package} ${source:Version}' "$1"; }
 # What a stamp must say for a library to count as built: the source, the compiler, the options.
 stamp_text() { printf '%s\nemscripten %s\n%s %s\n' "$(source_of "$2")" "$emversion" "$common" "$3"; }
 
+# The list is in build order and each library is built against the ones before it,
+# so everything after a stale library is rebuilt as well.
 stale=()
 for entry in "${libs[@]}"; do
   IFS='|' read -r name pkg opts <<<"$entry"
-  if [ ! -f "$stamps/$name" ] || [ "$(head -n 3 "$stamps/$name")" != "$(stamp_text "$name" "$pkg" "$opts")" ]; then
+  if [ ${#stale[@]} -gt 0 ] || [ ! -f "$stamps/$name" ] ||
+     [ "$(head -n 3 "$stamps/$name")" != "$(stamp_text "$name" "$pkg" "$opts")" ]; then
     stale+=("$name")
   fi
 done
