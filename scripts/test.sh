@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: once normally, the game's replays again on the
-# software extended type (compared byte for byte with the native build's), a short
-# fuzzing run of the file readers, then every test again under ASan + UBSan. The level proofs and probes
-# (labels levels, levels-deep) only replay the game, already checked under the
-# sanitizers, so there two proofs stand for them: they keep the proof tool checked.
+# Builds everything and runs every test: once normally; the game's replays, recorded
+# sessions and level proofs again on the software extended type (the replays compared
+# byte for byte with the native build's); a short fuzzing run of the file readers; then
+# every test again under ASan + UBSan. The level proofs and probes (labels levels,
+# levels-deep) only replay the game, already checked under the sanitizers, so there two
+# proofs stand for them: they keep the proof tool checked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh  # apt-get installs whatever Debian package is missing
@@ -16,6 +17,7 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 cmake -S . -B build-soft -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVAMO_SOFT_EXTENDED=ON -DVAMO_BENCH=OFF >/dev/null
 cmake --build build-soft -j "$jobs" --target vamo vamo-replay vamo-levels
 tests/soft_extended/compare_builds.sh build build-soft build-soft/compare
+ctest --test-dir build-soft --output-on-failure -j "$jobs" -L '^levels$'  # the level proofs on it too
 
 ./scripts/fuzz.sh
 

@@ -28,6 +28,8 @@ grep -q ' dialog ok$' "$work/session.txt" || { echo "FAIL: the dialog's OK was n
 mkdir "$work/replay"
 cp -r "$game/." "$work/replay/"
 printf '1\r\n55\r\n1\r\n1\r\n7\r\n' > "$work/replay/beallit.dat"
+source "$here/keep_recording.sh"
+keep_recording "dialog-$case" "$work/session.txt" "$work/replay"
 "$replay" --script "$work/session.txt" "$work/replay" > "$work/replay.json"
 cmp "$work/replay.json" "$work/session.txt.json" || {
   echo "FAIL: the replay's state differs from the recorded session's" >&2

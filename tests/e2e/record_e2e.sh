@@ -12,6 +12,7 @@ set -euo pipefail
 vamo=$(readlink -f "$1") replay=$(readlink -f "$2") game=$(readlink -f "$3") case=$4
 
 source "$(dirname "$0")/game_session.sh"
+source "$(dirname "$0")/keep_recording.sh"
 
 shot() { import -window "$win" "$work/$1.png"; }
 # Root-mean-square difference of two pictures, 0..1 (the game screen and the panel).
@@ -68,6 +69,7 @@ replay_matches() {
     fail "vamo-replay failed on the recording"
   cmp "$work/$1.replayed.json" "$work/$1.txt.json" ||
     fail "replayed state differs: $(diff "$work/$1.replayed.json" "$work/$1.txt.json" | head -5)"
+  keep_recording "$case-$1" "$work/$1.txt" "$game"
 }
 
 idle() {

@@ -8,7 +8,8 @@
 #
 # The replays: every shipped level's solution (levels/CMakeLists.txt) under seeds 1
 # and 2, for the default 6400 frames (past the win, while the water settles), and
-# every replay test's run (tests/headless/CMakeLists.txt) with its own arguments.
+# every replay test's run (tests/headless/CMakeLists.txt) with its own arguments, and
+# every session the window tests recorded, where the native build's tests kept them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 native=$(cd "$1" && pwd)/tools/replay/vamo-replay
@@ -40,6 +41,17 @@ awk -v scripts="$root/tests/headless/scripts" -v levels="$root/tests/levels" -v 
     gsub(/%SCRIPTS%/, scripts, line)
     print "replay_" name "_" n++ " " dir " " line
   }' "$root/tests/headless/CMakeLists.txt" >>"$cases"
+# The sessions the window tests recorded, kept by the native build's test run
+# (tests/e2e/keep_recording.sh), each in a copy of the game folder it was replayed in.
+recordings=$(cd "$1" && pwd)/recordings
+if [ -d "$recordings" ]; then
+  for kept in "$recordings"/*/; do
+    name=recorded_$(basename "$kept")
+    rm -rf "$work/$name.source"
+    cp -r "$kept/game" "$work/$name.source"
+    echo "$name $work/$name.source --script ${kept}session.txt" >>"$cases"
+  done
+fi
 
 run_case() {  # WORK NATIVE SOFT NAME GAME ARGS...
   local work=$1 native=$2 soft=$3 name=$4 game=$5
