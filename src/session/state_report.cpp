@@ -1,10 +1,5 @@
 #include "session/state_report.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,7 +8,7 @@
 #include "platform/extended_decimal.h"
 #include "state/uvamo.h"
 #include "platform/platform_hooks.h"
-#include "platform/regular_file.h"
+#include "platform/replace_file.h"
 #include "platform/tick_counter.h"
 #include "platform/sdl/cp1250_text.h"
 #include "presentation/overlay_layers.h"
@@ -106,18 +101,9 @@ std::string ReplayReportJson(int64_t frames, uint32_t tick, const std::vector<st
 bool WriteReplayReport(const std::string& path, int64_t frames, const std::vector<std::string>& errors,
                        std::string& error) {
   // Never through a link, never into a pipe or device: a plain file or a new one.
-  const FileDescriptor file(
-      ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666));
-  struct stat info {};
-  if (!file.IsOpen() || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-    error = "cannot write '" + path + "': " +
-            (!file.IsOpen() && errno != ELOOP ? std::strerror(errno) : "not a regular file");
-    return false;
-  }
-  const std::string text = ReplayReportJson(frames, GetTickCount(), errors) + "\n";
-  if (::ftruncate(file.Get(), 0) != 0 || ::write(file.Get(), text.data(), text.size()) != ssize_t(text.size())) {
-    error = "cannot write '" + path + "': " + std::strerror(errno);
-    return false;
-  }
-  return true;
+  ReplaceFailure failure;
+  if (ReplaceFile(path, ReplayReportJson(frames, GetTickCount(), errors) + "\n", InTheWay::Refuse, failure)) return true;
+  error = "cannot write '" + path + "': " +
+          (failure.kind == ReplaceFailure::Kind::System ? std::strerror(failure.errorNumber) : "not a regular file");
+  return false;
 }
