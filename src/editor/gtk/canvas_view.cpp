@@ -210,7 +210,6 @@ void SetZoom(EditorView& view, int32_t zoom) {
 }
 
 void RefreshEditButtons(EditorView& view) {
-  const bool has = view.current < view.pack.LevelCount();
-  gtk_widget_set_sensitive(view.undoButton, has && view.pack.Level(view.current).History.CanUndo());
-  gtk_widget_set_sensitive(view.redoButton, has && view.pack.Level(view.current).History.CanRedo());
+  gtk_widget_set_sensitive(view.undoButton, view.pack.CanUndo());
+  gtk_widget_set_sensitive(view.redoButton, view.pack.CanRedo());
 }

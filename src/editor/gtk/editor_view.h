@@ -86,6 +86,10 @@ struct EditorView {
 // editor_window.cpp
 void BuildEditorWindow(EditorView& view);
 void ShowError(EditorView& view, const std::string& text);
+// Runs a dialog above the editor window and whatever it started (the game window).
+int RunDialog(EditorView& view, GtkWidget* dialog);
+// After every change: the title tells whether the pack has unsaved changes, the undo
+// and redo buttons whether there is something to take back.
 void RefreshTitle(EditorView& view);
 GdkPixbuf* PixbufOf(const Bitmap32& picture);  // a new pixbuf; the caller unrefs it
 // A button packed into `box` that calls `callback` with the view.
@@ -99,6 +103,8 @@ void OpenPath(EditorView& view, const std::string& path);
 
 // level_list_view.cpp
 GtkWidget* BuildLevelColumn(EditorView& view);
+// Shows what an undo or redo changed: the level it concerns, the list when it changed.
+void ShowHistoryMove(EditorView& view, const HistoryMove& move);
 void RefreshLevelList(EditorView& view);
 void RefreshThumbnail(EditorView& view, size_t index);
 void SelectLevel(EditorView& view, size_t index);
@@ -106,6 +112,8 @@ void SelectLevel(EditorView& view, size_t index);
 // properties_view.cpp
 GtkWidget* BuildProperties(EditorView& view);
 void RefreshProperties(EditorView& view);
+// The property key of the field that has the focus ("code", "flow", "text1", ...), or "".
+std::string FocusedPropertyKey(EditorView& view);
 
 // paint_tools_view.cpp
 GtkWidget* BuildPaintColumn(EditorView& view);

@@ -98,7 +98,7 @@ TEST_F(EditorPackTest, UndoneChangesSaveTheOriginalPicture) {
   pack.EndStroke(1);
   ASSERT_TRUE(pack.Save(Path("pack.txt"), error)) << error;
   EXPECT_NE(Bytes(picture), before);
-  ASSERT_TRUE(pack.Undo(1));
+  ASSERT_TRUE(pack.Undo().Done);
   EXPECT_TRUE(pack.Modified());
   ASSERT_TRUE(pack.Save(Path("pack.txt"), error)) << error;
   EXPECT_EQ(Bytes(picture), before);
