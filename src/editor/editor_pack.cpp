@@ -28,6 +28,26 @@ constexpr uint64_t MaxSolutionSize = uint64_t{4} << 20;
 // game's settings (sound on, volume 50, smooth field, sharp panel, panel rate 11).
 constexpr const char* SettingsFile = "beallit.dat";
 constexpr const char* ShippedSettings = "1\r\n50\r\n1\r\n0\r\n11\r\n";
+constexpr const char* ScreenFile = "kepernyo.dat";  // the full-screen choice
+constexpr const char* SoundFolder = "Hang";
+constexpr uint64_t MaxGameFileSize = uint64_t{64} << 20;
+
+bool IsFolder(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_directory(fs::symlink_status(path, ec));
+}
+
+bool IsPlainFile(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(fs::symlink_status(path, ec));
+}
+
+// Copies a plain file through a temporary file beside its new place.
+bool CopyPlainFile(const fs::path& from, const fs::path& to, std::string& error) {
+  std::string bytes;
+  if (!ReadRegularFile(from.string(), MaxGameFileSize, bytes, error)) return error = from.string() + ": " + error, false;
+  return WriteFileThroughTemporary(to.string(), bytes, error);
+}
 
 bool EndsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -102,6 +122,7 @@ bool EditorPack::OpenSource(const std::string& path, std::string& error) {
     }
   }
   sourcePath_ = path;
+  gameFolder_.clear();
   pattern_ = source.Pattern;
   levels_ = std::move(levels);
   layout.Blocks.clear();
@@ -140,6 +161,8 @@ bool EditorPack::OpenGameFolder(const std::string& folder, const CompanionProgra
   if (!ok) return false;
   // Nothing of it is saved anywhere yet: every picture is to be written.
   sourcePath_.clear();
+  std::error_code ec;
+  gameFolder_ = fs::absolute(folder, ec).string();
   for (EditorLevel& l : levels_) l.PictureChanged = true;
   modified_ = true;
   return true;
@@ -484,8 +507,42 @@ bool EditorPack::Export(const std::string& folder, const CompanionPrograms& prog
     for (const PackProblem& p : problems) error += "\n" + p.Text;
     return false;
   }
-  const std::string settings = JoinPath(folder, SettingsFile);
-  return fs::exists(settings, ec) || WriteFileThroughTemporary(settings, ShippedSettings, error);
+  return AddGameFiles(folder, programs, problems, error);
+}
+
+bool EditorPack::AddGameFiles(const std::string& folder, const CompanionPrograms& programs,
+                              std::vector<PackProblem>& problems, std::string& error) const {
+  std::error_code ec;
+  fs::path sounds;
+  if (!gameFolder_.empty() && IsFolder(fs::path(gameFolder_) / SoundFolder)) {
+    sounds = fs::path(gameFolder_) / SoundFolder;
+  } else if (!programs.GameData.empty() && IsFolder(fs::path(programs.GameData) / SoundFolder)) {
+    sounds = fs::path(programs.GameData) / SoundFolder;
+  }
+  const fs::path soundsTo = fs::path(folder) / SoundFolder;
+  if (sounds.empty()) {
+    problems.push_back({0, -1, -1, "no Hang folder of the game was found: the exported game plays without music "
+                                   "and sounds (VAMO_GAME_DATA names the game's folder)"});
+  } else {
+    if (fs::is_symlink(soundsTo, ec)) return error = soundsTo.string() + " is a link; the editor never writes through one", false;
+    fs::create_directories(soundsTo, ec);
+    if (!IsFolder(soundsTo)) return error = soundsTo.string() + ": cannot make the folder", false;
+    for (const auto& entry : fs::directory_iterator(sounds, ec)) {
+      if (IsPlainFile(entry.path()) && !CopyPlainFile(entry.path(), soundsTo / entry.path().filename(), error))
+        return false;
+    }
+  }
+  for (const char* name : {SettingsFile, ScreenFile}) {
+    const fs::path to = fs::path(folder) / name;
+    if (fs::exists(fs::symlink_status(to, ec))) continue;  // the folder's own settings stay
+    const fs::path from = gameFolder_.empty() ? fs::path() : fs::path(gameFolder_) / name;
+    if (!from.empty() && IsPlainFile(from)) {
+      if (!CopyPlainFile(from, to, error)) return false;
+    } else if (std::string(name) == SettingsFile && !WriteFileThroughTemporary(to.string(), ShippedSettings, error)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 bool EditorPack::Check(const CompanionPrograms& programs, std::vector<PackProblem>& problems, std::string& error) {

@@ -43,8 +43,11 @@ class EditorPack {
   // source keeps what its author wrote: comments, blank lines and the text between
   // levels stay, and only the lines of what changed are rewritten.
   bool Save(const std::string& path, std::string& error);
-  // Builds a game folder the way `vamo-levels pack` does (and checks it). The
-  // problems found are returned; false only when nothing could be written.
+  // Builds a game folder the way `vamo-levels pack` does (and checks it), with the
+  // game's music and sounds (Hang/) and the settings (beallit.dat, kepernyo.dat):
+  // those of the opened game folder where it had them, else the shipped game's. A
+  // folder's own settings stay. The problems found are returned; false only when
+  // nothing could be written.
   bool Export(const std::string& folder, const CompanionPrograms& programs, std::vector<PackProblem>& problems,
               std::string& error);
   // Exports to a temporary folder and lists what `vamo-levels check` finds there.
@@ -108,6 +111,9 @@ class EditorPack {
   // Writes the source and every picture and solution into `folder` as `name`;
   // `blocks` are the levels' lines as written.
   bool WriteAll(const std::string& path, bool onlyChanged, std::vector<std::string>& blocks, std::string& error);
+  // Adds the sounds and settings the game plays the exported folder with.
+  bool AddGameFiles(const std::string& folder, const CompanionPrograms& programs, std::vector<PackProblem>& problems,
+                    std::string& error) const;
   ListState CurrentList() const;
   // Records a change of the list made since `before`; `parked` are the levels it removed.
   void PushList(ListState before, std::vector<EditorLevel> parked);
@@ -120,6 +126,7 @@ class EditorPack {
   HistoryMove Apply(PackStep& step, bool undo);
 
   std::string sourcePath_;
+  std::string gameFolder_;  // the game folder the pack was unpacked from, "" for a source
   std::string pattern_;
   std::vector<EditorLevel> levels_;
   SourceLayout layout_;  // the text around the levels; their own lines are with them
