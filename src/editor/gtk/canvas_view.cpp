@@ -67,10 +67,10 @@ gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer data) {
   const double side = double(p.Width) * v.zoom;
   cairo_set_line_width(cr, 1);
   cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_rectangle(cr, FieldMargin - 2.5, FieldMargin - 2.5, side + 5, side + 5);
+  cairo_rectangle(cr, FieldMargin - 1.5, FieldMargin - 1.5, side + 3, side + 3);
   cairo_stroke(cr);
   cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_rectangle(cr, FieldMargin - 1.5, FieldMargin - 1.5, side + 3, side + 3);
+  cairo_rectangle(cr, FieldMargin - 0.5, FieldMargin - 0.5, side + 1, side + 1);
   cairo_stroke(cr);
   cairo_translate(cr, FieldMargin, FieldMargin);
   // Bitmap32 keeps 0xAARRGGBB words, which is Cairo's own pixel layout.

@@ -80,6 +80,12 @@ struct EditorView {
   guint gameWatch = 0;           // the timer that looks whether it ended
   std::string playFolder;        // Play's temporary folder, removed after the check or at exit
   std::atomic<bool> cancel{false};   // the window closes: stop what the worker runs
+  // The problems list: the pack revision it was made for, whether it lists any, and
+  // the timer that checks again once the pack has changed and rests.
+  uint64_t problemsRevision = 0;
+  bool problemsShown = false;
+  uint64_t seenRevision = 0;
+  guint recheckTimer = 0;
   ShownProof proof;
 };
 
@@ -127,6 +133,9 @@ void RefreshEditButtons(EditorView& view);
 void RunCheck(EditorView& view);
 // Empties the problems list: it belongs to the pack it was made for.
 void ClearProblems(EditorView& view);
+// While the list shows problems, a change to the pack (a fix) runs the check again
+// once the pack has rested a moment, so the list never speaks of a pack that is gone.
+void WatchProblems(EditorView& view);
 void RunPlay(EditorView& view);
 void RunProve(EditorView& view);
 // Replays shortcut `index` of the last proof and shows the game screen at its win.

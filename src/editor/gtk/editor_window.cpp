@@ -108,6 +108,7 @@ void BuildEditorWindow(EditorView& v) {
   gtk_widget_set_margin_start(v.status, 6);
   gtk_box_pack_start(GTK_BOX(outer), v.status, FALSE, FALSE, 2);
   gtk_container_add(GTK_CONTAINER(v.window), outer);
+  WatchProblems(v);
 }
 
 int RunEditorWindow(int argc, char** argv, const CompanionPrograms& programs) {
