@@ -40,9 +40,8 @@ std::string FindGameData() {
   std::error_code ec;
   const fs::path installed = (own / VAMO_INSTALLED_GAME_DATA).lexically_normal();
   if (fs::is_directory(installed / "Hang", ec)) return installed.string();
-  // The repository's folder only for an editor in the build tree (the game beside it there).
-  if (IsExecutable(own / "../../app/vamo") && fs::is_directory(fs::path(VAMO_SOURCE_GAME_DATA) / "Hang", ec))
-    return VAMO_SOURCE_GAME_DATA;
+  // An editor in the build tree: the repository it was built from.
+  if (fs::is_directory(fs::path(VAMO_SOURCE_GAME_DATA) / "Hang", ec)) return VAMO_SOURCE_GAME_DATA;
   return "";
 }
 }  // namespace
