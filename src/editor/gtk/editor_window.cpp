@@ -55,9 +55,12 @@ int RunDialog(EditorView& view, GtkWidget* dialog) {
   gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
   gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER_ON_PARENT);
   gtk_window_set_keep_above(GTK_WINDOW(dialog), view.gameWatch != 0);
-  gtk_window_present(GTK_WINDOW(view.window));
-  gtk_widget_show(dialog);
-  gtk_window_present(GTK_WINDOW(dialog));
+  // Raised and focused once it is on the screen (before that the request is lost).
+  g_signal_connect(dialog, "map-event", G_CALLBACK(+[](GtkWidget* w, GdkEvent*, gpointer) -> gboolean {
+                     gtk_window_present(GTK_WINDOW(w));
+                     return FALSE;
+                   }),
+                   nullptr);
   return gtk_dialog_run(GTK_DIALOG(dialog));
 }
 

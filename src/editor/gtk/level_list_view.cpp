@@ -48,7 +48,9 @@ void OnDelete(GtkWidget*, gpointer data) {
   gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog),
                                            "Its picture and solution leave the pack at the next save; Undo brings it back.");
   gtk_dialog_add_buttons(GTK_DIALOG(dialog), "_Cancel", GTK_RESPONSE_CANCEL, "_Delete", GTK_RESPONSE_YES, nullptr);
-  if (RunDialog(v, dialog) != GTK_RESPONSE_YES) return;
+  const int answer = RunDialog(v, dialog);
+  gtk_widget_destroy(dialog);
+  if (answer != GTK_RESPONSE_YES) return;
   v.pack.DeleteLevel(v.current);
   AfterListChange(v, v.current);
 }
