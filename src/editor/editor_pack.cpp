@@ -328,11 +328,12 @@ bool EditorPack::SetProperty(size_t index, const std::string& key, const std::st
                                  : SetLevelProperty(levels_[index], key, value, error);
   if (!set) return false;
   EditorLevel& l = levels_[index];
+  if (SameWrittenLevel(before, l.Props)) return true;  // nothing to save, nothing to undo
   PackStep* last = history_.Newest();
   if (typing && last && last->What == PackStep::Kind::Level && last->Typing && last->LevelId == l.Id &&
       last->Key == key) {
     last->PropsAfter = l.Props;  // one more keystroke of the same typing
-  } else if (!SameWrittenLevel(before, l.Props)) {
+  } else {
     PackStep step;
     step.What = PackStep::Kind::Level;
     step.LevelId = l.Id;

@@ -18,13 +18,13 @@ struct SourceLine {
   bool Blank = false;
 };
 
-SourceLine ReadLine(std::string_view whole) {
+// `start` skips a byte-order mark in front of the first line, as the reader does.
+SourceLine ReadLine(std::string_view whole, size_t start) {
   SourceLine line;
   line.Whole = whole;
   std::string_view body = whole;
   if (!body.empty() && body.back() == '\n') body.remove_suffix(1);
   if (!body.empty() && body.back() == '\r') body.remove_suffix(1);
-  size_t start = 0;
   while (start < body.size() && (body[start] == ' ' || body[start] == '\t')) ++start;
   if (start == body.size()) {
     line.Blank = true;
@@ -47,7 +47,8 @@ std::vector<SourceLine> Lines(std::string_view text) {
   while (at < text.size()) {
     const size_t end = text.find('\n', at);
     const size_t next = end == std::string_view::npos ? text.size() : end + 1;
-    lines.push_back(ReadLine(text.substr(at, next - at)));
+    const size_t mark = at == 0 && text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+    lines.push_back(ReadLine(text.substr(at, next - at), mark));
     at = next;
   }
   return lines;

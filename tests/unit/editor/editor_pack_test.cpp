@@ -531,3 +531,17 @@ TEST_F(AuthoredPackTest, TypingIsOneStepAndAFieldUndoesOnlyItsOwnText) {
   EXPECT_EQ(pack_.Level(0).Props.FlowRate, 3);
 }
 }  // namespace
+
+namespace {
+TEST_F(AuthoredPackTest, EveryLevelDeletedAndOneAddedIsStillASource) {
+  for (int k = 0; k < 3; ++k) pack_.DeleteLevel(0);
+  pack_.AddLevel(0);
+  const std::string text = Saved();
+  EXPECT_EQ(text.rfind("# my pack\npattern level%.2d.bmp\n", 0), 0u) << text;
+  EXPECT_NE(text.find("# ---------------- stage 2"), std::string::npos) << "a separator is never dropped";
+  EditorPack reopened;
+  std::string error;
+  ASSERT_TRUE(reopened.OpenSource(Path("pack.txt"), error)) << error << "\n" << text;
+  EXPECT_EQ(reopened.LevelCount(), 1u);
+}
+}  // namespace

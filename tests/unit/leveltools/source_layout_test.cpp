@@ -79,6 +79,9 @@ TEST(SourceLayout, PutBackTogetherItIsTheFileByteForByte) {
     EXPECT_EQ(layout.Gaps.size(), source.Levels.size());
     EXPECT_EQ(SourceText(layout), text);
   }
+  // A byte-order mark before the `pattern` line: the head still ends with it.
+  const std::string marked = "\xEF\xBB\xBFpattern level%d.bmp\n" + OddSource.substr(OddSource.find("\n# the first"));
+  EXPECT_EQ(LayoutOfSource(marked).Head, "\xEF\xBB\xBFpattern level%d.bmp\n");
   const SourceLayout odd = LayoutOfSource(OddSource);
   EXPECT_EQ(odd.LineEnd, "\r\n");
   EXPECT_EQ(odd.Blocks[0].rfind("# the first level", 0), 0u) << "the comment right above goes with the level";
