@@ -93,6 +93,15 @@ class Batch {
       s_.size = n[0];
       return true;
     }
+    if (a == "undo" || a == "redo") {
+      const HistoryMove move = a == "undo" ? s_.pack.Undo() : s_.pack.Redo();
+      if (!move.Done) return Fail("nothing to " + a, error);
+      // The level it concerns is selected, as the window shows it.
+      const size_t at = s_.pack.IndexOfId(move.LevelId);
+      if (at < s_.pack.LevelCount()) s_.selected = at;
+      if (s_.selected >= s_.pack.LevelCount()) s_.selected = s_.pack.LevelCount() ? s_.pack.LevelCount() - 1 : 0;
+      return true;
+    }
     if (s_.pack.LevelCount() == 0) return Fail("the pack has no level yet (use add)", error);
     const size_t k = s_.selected;
     if (a == "duplicate") {
@@ -109,10 +118,6 @@ class Batch {
         return Fail("move needs the new place, 1 to " + std::to_string(s_.pack.LevelCount()), error);
       s_.pack.MoveLevel(k, size_t(n[0] - 1));
       s_.selected = size_t(n[0] - 1);
-      return true;
-    }
-    if (a == "undo" || a == "redo") {
-      if (!(a == "undo" ? s_.pack.Undo(k) : s_.pack.Redo(k))) return Fail("nothing to " + a, error);
       return true;
     }
     if (a == "set") {

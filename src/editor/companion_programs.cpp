@@ -32,6 +32,18 @@ std::string Find(const char* variable, const char* name, std::initializer_list<c
   }
   return name;
 }
+
+std::string FindGameData() {
+  if (const char* set = std::getenv("VAMO_GAME_DATA"); set != nullptr && *set != '\0') return set;
+  const fs::path own = OwnFolder();
+  if (own.empty()) return "";
+  std::error_code ec;
+  const fs::path installed = (own / VAMO_INSTALLED_GAME_DATA).lexically_normal();
+  if (fs::is_directory(installed / "Hang", ec)) return installed.string();
+  // An editor in the build tree: the repository it was built from.
+  if (fs::is_directory(fs::path(VAMO_SOURCE_GAME_DATA) / "Hang", ec)) return VAMO_SOURCE_GAME_DATA;
+  return "";
+}
 }  // namespace
 
 CompanionPrograms FindCompanionPrograms() {
@@ -43,5 +55,6 @@ CompanionPrograms FindCompanionPrograms() {
   p.Replay = Find("VAMO_REPLAY", "vamo-replay",
                   {"../bin/vamo-replay", "../../../tools/replay/vamo-replay"});
   p.Game = Find("VAMO_GAME", "vamo", {"../libexec/vamo/vamo", "../../app/vamo", "vamo"});
+  p.GameData = FindGameData();
   return p;
 }

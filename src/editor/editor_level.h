@@ -16,6 +16,11 @@ struct EditorLevel {
   Bitmap32 Picture;          // FieldSide x FieldSide, every pixel opaque
   std::string Solution;      // a vamo-replay script that wins the level, "" when none
   EditHistory History;
+  // The level's own lines in the pack source as last opened or saved ("" for a level
+  // the source does not have yet) and the properties those lines give: a save
+  // rewrites only the lines of what changed since.
+  std::string SourceLines;
+  SourceLevel WrittenProps;
   bool PictureChanged = false;   // differs from the file at Props.Picture
   bool SolutionChanged = false;
 };

@@ -28,6 +28,26 @@ constexpr uint64_t MaxSolutionSize = uint64_t{4} << 20;
 // game's settings (sound on, volume 50, smooth field, sharp panel, panel rate 11).
 constexpr const char* SettingsFile = "beallit.dat";
 constexpr const char* ShippedSettings = "1\r\n50\r\n1\r\n0\r\n11\r\n";
+constexpr const char* ScreenFile = "kepernyo.dat";  // the full-screen choice
+constexpr const char* SoundFolder = "Hang";
+constexpr uint64_t MaxGameFileSize = uint64_t{64} << 20;
+
+bool IsFolder(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_directory(fs::symlink_status(path, ec));
+}
+
+bool IsPlainFile(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(fs::symlink_status(path, ec));
+}
+
+// Copies a plain file through a temporary file beside its new place.
+bool CopyPlainFile(const fs::path& from, const fs::path& to, std::string& error) {
+  std::string bytes;
+  if (!ReadRegularFile(from.string(), MaxGameFileSize, bytes, error)) return error = from.string() + ": " + error, false;
+  return WriteFileThroughTemporary(to.string(), bytes, error);
+}
 
 bool EndsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -59,7 +79,7 @@ bool AllOpaque(const Bitmap32& picture) {
 }
 }  // namespace
 
-EditorPack::EditorPack() : pattern_(DefaultPattern) {}
+EditorPack::EditorPack() : pattern_(DefaultPattern), layout_(NewSourceLayout(DefaultPattern)) {}
 
 bool EditorPack::OpenSource(const std::string& path, std::string& error) {
   std::string text;
@@ -72,10 +92,12 @@ bool EditorPack::OpenSource(const std::string& path, std::string& error) {
     return false;
   }
   std::vector<EditorLevel> levels(source.Levels.size());
+  SourceLayout layout = LayoutOfSource(text);
   const std::string folder = FolderOf(path);
   for (size_t k = 0; k < levels.size(); ++k) {
     EditorLevel& l = levels[k];
-    l.Props = source.Levels[k];
+    l.Props = l.WrittenProps = source.Levels[k];
+    l.SourceLines = k < layout.Blocks.size() ? layout.Blocks[k] : "";
     if (!InsideThePack(l.Props.Picture)) {
       error = path + ": line " + std::to_string(l.Props.Line) + ": the picture '" + l.Props.Picture +
               "' is outside the pack's folder; name it relative to the source, without '..'";
@@ -100,8 +122,14 @@ bool EditorPack::OpenSource(const std::string& path, std::string& error) {
     }
   }
   sourcePath_ = path;
+  gameFolder_.clear();
   pattern_ = source.Pattern;
   levels_ = std::move(levels);
+  layout.Blocks.clear();
+  layout.Gaps.resize(levels_.size());
+  layout_ = std::move(layout);
+  history_.Clear();
+  ++revision_;
   for (EditorLevel& l : levels_) l.Id = NextLevelId();
   modified_ = false;
   // A picture two levels name would be repainted through either: each later level
@@ -133,6 +161,8 @@ bool EditorPack::OpenGameFolder(const std::string& folder, const CompanionProgra
   if (!ok) return false;
   // Nothing of it is saved anywhere yet: every picture is to be written.
   sourcePath_.clear();
+  std::error_code ec;
+  gameFolder_ = fs::absolute(folder, ec).string();
   for (EditorLevel& l : levels_) l.PictureChanged = true;
   modified_ = true;
   return true;
@@ -164,13 +194,16 @@ size_t EditorPack::AddLevel(size_t after) {
   std::string error;
   const size_t at = after < levels_.size() ? after + 1 : levels_.size();
   level.Id = NextLevelId();
+  ListState listBefore = CurrentList();
   levels_.insert(levels_.begin() + ptrdiff_t(at), level);
+  // Between the level before and the new one: a blank line, as between most levels.
+  layout_.Gaps.insert(layout_.Gaps.begin() + ptrdiff_t(at), layout_.LineEnd);
   // The first level of a pack is the one the code box offers.
   if (levels_.size() == 1 && !SetLevelCode(levels_, at, "START", error)) SetLevelCode(levels_, at, SuggestLevelCode(levels_), error);
   if (levels_.size() > 1) SetLevelCode(levels_, at, SuggestLevelCode(levels_), error);
   levels_[at].Props.Picture = NewPictureName(LevelCode(levels_[at]));
   levels_[at].PictureChanged = true;
-  modified_ = true;
+  PushList(std::move(listBefore), {});
   return at;
 }
 
@@ -178,27 +211,50 @@ size_t EditorPack::DuplicateLevel(size_t index) {
   EditorLevel copy = levels_.at(index);
   copy.History.Clear();
   copy.Id = NextLevelId();
+  // A copy is a new level of the source: the original's comments stay with it alone.
+  copy.SourceLines.clear();
+  ListState before = CurrentList();
   levels_.insert(levels_.begin() + ptrdiff_t(index) + 1, copy);
+  layout_.Gaps.insert(layout_.Gaps.begin() + ptrdiff_t(index) + 1, layout_.LineEnd);
   std::string error;
   SetLevelCode(levels_, index + 1, SuggestLevelCode(levels_), error);
   levels_[index + 1].Props.Picture = NewPictureName(LevelCode(levels_[index + 1]));
   levels_[index + 1].PictureChanged = true;
   levels_[index + 1].SolutionChanged = !copy.Solution.empty();
-  modified_ = true;
+  PushList(std::move(before), {});
   return index + 1;
 }
 
 void EditorPack::DeleteLevel(size_t index) {
+  if (index >= levels_.size()) return;
+  ListState before = CurrentList();
+  std::vector<EditorLevel> parked;
+  parked.push_back(std::move(levels_[index]));
   levels_.erase(levels_.begin() + ptrdiff_t(index));
-  modified_ = true;
+  // One of the two pieces of text around the level goes with it: a blank one, so
+  // that a stage separator stays; both are kept when both hold comments.
+  std::vector<std::string>& gaps = layout_.Gaps;
+  if (index + 1 < gaps.size()) {
+    if (IsBlankGap(gaps[index + 1])) {
+      gaps.erase(gaps.begin() + ptrdiff_t(index) + 1);
+    } else {
+      if (!IsBlankGap(gaps[index])) gaps[index + 1] = gaps[index] + gaps[index + 1];
+      gaps.erase(gaps.begin() + ptrdiff_t(index));
+    }
+  } else if (index < gaps.size()) {
+    if (!IsBlankGap(gaps[index])) layout_.Tail = gaps[index] + layout_.Tail;
+    gaps.erase(gaps.begin() + ptrdiff_t(index));
+  }
+  PushList(std::move(before), std::move(parked));
 }
 
 void EditorPack::MoveLevel(size_t from, size_t to) {
   if (from >= levels_.size() || to >= levels_.size() || from == to) return;
+  ListState before = CurrentList();
   EditorLevel level = std::move(levels_[from]);
   levels_.erase(levels_.begin() + ptrdiff_t(from));
   levels_.insert(levels_.begin() + ptrdiff_t(to), std::move(level));
-  modified_ = true;
+  PushList(std::move(before), {});
 }
 
 bool EditorPack::Reorder(const std::vector<int32_t>& ids) {
@@ -212,11 +268,44 @@ bool EditorPack::Reorder(const std::vector<int32_t>& ids) {
     from.push_back(k);
   }
   if (ids == Order()) return true;
+  ListState before = CurrentList();
   std::vector<EditorLevel> ordered;
   for (size_t k : from) ordered.push_back(std::move(levels_[k]));
   levels_ = std::move(ordered);
-  modified_ = true;
+  PushList(std::move(before), {});
   return true;
+}
+
+ListState EditorPack::CurrentList() const { return {Order(), layout_.Gaps, layout_.Tail}; }
+
+void EditorPack::PushList(ListState before, std::vector<EditorLevel> parked) {
+  PackStep step;
+  step.What = PackStep::Kind::List;
+  step.Before = std::move(before);
+  step.After = CurrentList();
+  step.Parked = std::move(parked);
+  history_.Push(std::move(step));
+  Changed();
+}
+
+void EditorPack::Arrange(const ListState& target, std::vector<EditorLevel>& parked) {
+  std::vector<EditorLevel> all = std::move(levels_);
+  for (EditorLevel& l : parked) all.push_back(std::move(l));
+  levels_.clear();
+  parked.clear();
+  std::vector<bool> placed(all.size(), false);
+  for (const int32_t id : target.Order) {
+    for (size_t k = 0; k < all.size(); ++k) {
+      if (placed[k] || all[k].Id != id) continue;
+      levels_.push_back(std::move(all[k]));
+      placed[k] = true;
+      break;
+    }
+  }
+  for (size_t k = 0; k < all.size(); ++k)
+    if (!placed[k]) parked.push_back(std::move(all[k]));
+  layout_.Gaps = target.Gaps;
+  layout_.Tail = target.Tail;
 }
 
 size_t EditorPack::IndexOfId(int32_t id) const {
@@ -231,12 +320,32 @@ std::vector<int32_t> EditorPack::Order() const {
   return ids;
 }
 
-bool EditorPack::SetProperty(size_t index, const std::string& key, const std::string& value, std::string& error) {
+bool EditorPack::SetProperty(size_t index, const std::string& key, const std::string& value, std::string& error,
+                             bool typing) {
   if (index >= levels_.size()) return error = "no level " + std::to_string(index + 1), false;
+  const SourceLevel before = levels_[index].Props;
   const bool set = key == "code" ? SetLevelCode(levels_, index, value, error)
                                  : SetLevelProperty(levels_[index], key, value, error);
-  if (set) modified_ = true;
-  return set;
+  if (!set) return false;
+  EditorLevel& l = levels_[index];
+  if (SameWrittenLevel(before, l.Props)) return true;  // nothing to save, nothing to undo
+  PackStep* last = history_.Newest();
+  if (typing && last && last->What == PackStep::Kind::Level && last->Typing && last->LevelId == l.Id &&
+      last->Key == key) {
+    last->PropsAfter = l.Props;  // one more keystroke of the same typing
+  } else {
+    PackStep step;
+    step.What = PackStep::Kind::Level;
+    step.LevelId = l.Id;
+    step.Key = key;
+    step.Typing = typing;
+    step.PropsBefore = before;
+    step.PropsAfter = l.Props;
+    step.SolutionBefore = step.SolutionAfter = l.Solution;
+    history_.Push(std::move(step));
+  }
+  Changed();
+  return true;
 }
 
 void EditorPack::BeginStroke(size_t index) { strokeStart_ = levels_.at(index).Picture; }
@@ -245,30 +354,92 @@ void EditorPack::EndStroke(size_t index) {
   EditorLevel& l = levels_.at(index);
   if (l.History.Record(strokeStart_, l.Picture)) {
     l.PictureChanged = true;
-    modified_ = true;
+    PackStep step;
+    step.What = PackStep::Kind::Stroke;
+    step.LevelId = l.Id;
+    history_.Push(std::move(step));
+    Changed();
   }
 }
 
-bool EditorPack::Undo(size_t index) {
-  EditorLevel& l = levels_.at(index);
-  if (!l.History.Undo(l.Picture)) return false;
-  l.PictureChanged = modified_ = true;
-  return true;
+HistoryMove EditorPack::Apply(PackStep& step, bool undo) {
+  HistoryMove move{true, step.LevelId, false};
+  if (step.What == PackStep::Kind::List) {
+    Arrange(undo ? step.Before : step.After, step.Parked);
+    move.ListChanged = true;
+    Changed();
+    return move;
+  }
+  const size_t k = IndexOfId(step.LevelId);
+  if (k >= levels_.size()) return {};
+  EditorLevel& l = levels_[k];
+  if (step.What == PackStep::Kind::Stroke) {
+    if (!(undo ? l.History.Undo(l.Picture) : l.History.Redo(l.Picture))) return {};
+    l.PictureChanged = true;
+  } else {
+    l.Props = undo ? step.PropsBefore : step.PropsAfter;
+    const std::string& solution = undo ? step.SolutionBefore : step.SolutionAfter;
+    if (l.Solution != solution) l.SolutionChanged = true;
+    l.Solution = solution;
+  }
+  Changed();
+  return move;
 }
 
-bool EditorPack::Redo(size_t index) {
-  EditorLevel& l = levels_.at(index);
-  if (!l.History.Redo(l.Picture)) return false;
-  l.PictureChanged = modified_ = true;
-  return true;
+HistoryMove EditorPack::Undo() {
+  PackStep step;
+  // A stroke whose pixels the level's history has already forgotten is dropped.
+  while (history_.TakeUndo(step)) {
+    const HistoryMove move = Apply(step, true);
+    if (!move.Done) continue;
+    history_.PutUndone(std::move(step));
+    return move;
+  }
+  return {};
+}
+
+HistoryMove EditorPack::Redo() {
+  PackStep step;
+  if (!history_.TakeRedo(step)) return {};
+  const HistoryMove move = Apply(step, false);
+  if (move.Done) history_.PutRedone(std::move(step));
+  return move;
+}
+
+namespace {
+bool IsPropertyStep(const PackStep* step, int32_t id, const std::string& key) {
+  return step && step->What == PackStep::Kind::Level && step->LevelId == id && step->Key == key;
+}
+}  // namespace
+
+HistoryMove EditorPack::UndoProperty(size_t index, const std::string& key) {
+  if (index >= levels_.size() || !IsPropertyStep(history_.Newest(), levels_[index].Id, key)) return {};
+  return Undo();
+}
+
+HistoryMove EditorPack::RedoProperty(size_t index, const std::string& key) {
+  if (index >= levels_.size() || !IsPropertyStep(history_.NewestRedo(), levels_[index].Id, key)) return {};
+  return Redo();
 }
 
 void EditorPack::SetSolution(size_t index, const std::string& script) {
-  levels_.at(index).Solution = script;
-  levels_.at(index).SolutionChanged = modified_ = true;
+  EditorLevel& l = levels_.at(index);
+  if (l.Solution == script) return;
+  PackStep step;
+  step.What = PackStep::Kind::Level;
+  step.LevelId = l.Id;
+  step.Key = "solution";
+  step.PropsBefore = step.PropsAfter = l.Props;
+  step.SolutionBefore = l.Solution;
+  step.SolutionAfter = script;
+  history_.Push(std::move(step));
+  l.Solution = script;
+  l.SolutionChanged = true;
+  Changed();
 }
 
-bool EditorPack::WriteAll(const std::string& path, bool onlyChanged, std::string& error) {
+bool EditorPack::WriteAll(const std::string& path, bool onlyChanged, std::vector<std::string>& blocks,
+                          std::string& error) {
   const std::string folder = FolderOf(path);
   std::error_code ec;
   for (const EditorLevel& l : levels_) {
@@ -288,10 +459,14 @@ bool EditorPack::WriteAll(const std::string& path, bool onlyChanged, std::string
       if (!WriteFileThroughTemporary(solutionPath, l.Solution, error)) return false;
     }
   }
-  LevelSource source;
-  source.Pattern = pattern_;
-  for (const EditorLevel& l : levels_) source.Levels.push_back(l.Props);
-  return WriteFileThroughTemporary(path, WriteLevelSource(source), error);
+  SourceLayout layout = layout_;
+  for (const EditorLevel& l : levels_) {
+    layout.Blocks.push_back(l.SourceLines.empty()
+                                ? NewLevelBlock(l.Props, layout.LineEnd)
+                                : RewriteLevelBlock(l.SourceLines, l.WrittenProps, l.Props, layout.LineEnd));
+  }
+  blocks = layout.Blocks;
+  return WriteFileThroughTemporary(path, SourceText(layout), error);
 }
 
 bool EditorPack::Save(const std::string& path, std::string& error) {
@@ -299,9 +474,15 @@ bool EditorPack::Save(const std::string& path, std::string& error) {
   // elsewhere writes every picture there.
   const bool sameFolder = !sourcePath_.empty() && fs::absolute(FolderOf(sourcePath_)).lexically_normal() ==
                                                       fs::absolute(FolderOf(path)).lexically_normal();
-  if (!WriteAll(path, sameFolder, error)) return false;
+  std::vector<std::string> blocks;
+  if (!WriteAll(path, sameFolder, blocks, error)) return false;
   sourcePath_ = path;
-  for (EditorLevel& l : levels_) l.PictureChanged = l.SolutionChanged = false;
+  for (size_t k = 0; k < levels_.size(); ++k) {
+    EditorLevel& l = levels_[k];
+    l.PictureChanged = l.SolutionChanged = false;
+    l.SourceLines = blocks[k];
+    l.WrittenProps = l.Props;
+  }
   modified_ = false;
   return true;
 }
@@ -313,7 +494,8 @@ bool EditorPack::Export(const std::string& folder, const CompanionPrograms& prog
   if (!MakeTemporaryFolder("vamo-editor-export-", temp, error)) return false;
   const std::string source = JoinPath(temp, "pack.txt");
   ProgramRun run;
-  bool ok = WriteAll(source, false, error) &&
+  std::vector<std::string> blocks;
+  bool ok = WriteAll(source, false, blocks, error) &&
             RunProgram({programs.Levels, "pack", "-o", folder, "--json", "--", source}, {}, run, error);
   RemoveFolder(temp);
   if (!ok) return false;
@@ -326,8 +508,42 @@ bool EditorPack::Export(const std::string& folder, const CompanionPrograms& prog
     for (const PackProblem& p : problems) error += "\n" + p.Text;
     return false;
   }
-  const std::string settings = JoinPath(folder, SettingsFile);
-  return fs::exists(settings, ec) || WriteFileThroughTemporary(settings, ShippedSettings, error);
+  return AddGameFiles(folder, programs, problems, error);
+}
+
+bool EditorPack::AddGameFiles(const std::string& folder, const CompanionPrograms& programs,
+                              std::vector<PackProblem>& problems, std::string& error) const {
+  std::error_code ec;
+  fs::path sounds;
+  if (!gameFolder_.empty() && IsFolder(fs::path(gameFolder_) / SoundFolder)) {
+    sounds = fs::path(gameFolder_) / SoundFolder;
+  } else if (!programs.GameData.empty() && IsFolder(fs::path(programs.GameData) / SoundFolder)) {
+    sounds = fs::path(programs.GameData) / SoundFolder;
+  }
+  const fs::path soundsTo = fs::path(folder) / SoundFolder;
+  if (sounds.empty()) {
+    problems.push_back({0, -1, -1, "no Hang folder of the game was found: the exported game plays without music "
+                                   "and sounds (VAMO_GAME_DATA names the game's folder)"});
+  } else {
+    if (fs::is_symlink(soundsTo, ec)) return error = soundsTo.string() + " is a link; the editor never writes through one", false;
+    fs::create_directories(soundsTo, ec);
+    if (!IsFolder(soundsTo)) return error = soundsTo.string() + ": cannot make the folder", false;
+    for (const auto& entry : fs::directory_iterator(sounds, ec)) {
+      if (IsPlainFile(entry.path()) && !CopyPlainFile(entry.path(), soundsTo / entry.path().filename(), error))
+        return false;
+    }
+  }
+  for (const char* name : {SettingsFile, ScreenFile}) {
+    const fs::path to = fs::path(folder) / name;
+    if (fs::exists(fs::symlink_status(to, ec))) continue;  // the folder's own settings stay
+    const fs::path from = gameFolder_.empty() ? fs::path() : fs::path(gameFolder_) / name;
+    if (!from.empty() && IsPlainFile(from)) {
+      if (!CopyPlainFile(from, to, error)) return false;
+    } else if (std::string(name) == SettingsFile && !WriteFileThroughTemporary(to.string(), ShippedSettings, error)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 bool EditorPack::Check(const CompanionPrograms& programs, std::vector<PackProblem>& problems, std::string& error) {

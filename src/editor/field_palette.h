@@ -23,3 +23,7 @@ bool PaletteColourNamed(const std::string& name, int32_t& packed);
 const char* ColourClassName(int32_t packed);
 
 inline constexpr int32_t PackedRgb(int32_t r, int32_t g, int32_t b) { return r + 256 * g + 65536 * b; }
+
+// The canvas around the field: a muted mauve that no palette colour is near (Hard
+// slate, a grey, least of all), so that no painted pixel looks like the backdrop.
+inline constexpr int32_t CanvasBackdrop = PackedRgb(128, 96, 128);

@@ -44,7 +44,7 @@ struct ProveReport {
   bool Proven = false;
   std::vector<ProofWin> Wins;
   std::vector<std::string> Failures;   // each failed check, as it names it
-  std::string SpareWater;              // "239 collected for a goal of 120 (199 %), ..."
+  std::string SpareWater;              // "at the end, ...: 239 collected for a goal of 120 (199 %); at the win: ..."
   std::string NoInput;                 // "0 of 120 after the emission and a minute more"
   std::string Error;                   // why it could not judge (usage, unreadable folder)
   // The win of a seed run ("seed 1" or "seed 2"), or nullptr.

@@ -220,39 +220,58 @@ std::string ToolNameOf(int32_t value) {
 }
 
 namespace {
-// Appends "key value\n" piece by piece.
-void PutLine(std::string& out, const char* key, const std::string& value) {
+// Appends "key value" and the line break piece by piece.
+void PutLine(std::string& out, const char* key, const std::string& value, const std::string& lineEnd) {
   out += key;
   if (!value.empty()) {
     out += ' ';
     out += value;
   }
-  out += '\n';
+  out += lineEnd;
 }
 }  // namespace
 
-std::string WriteLevelSource(const LevelSource& source) {
+std::string ToolsValue(const std::vector<int32_t>& tools) {
+  std::string value;
+  for (const int32_t tool : tools) {
+    if (!value.empty()) value += ' ';
+    value += ToolNameOf(tool);
+  }
+  return value;
+}
+
+std::string LevelSourceHead(const std::string& patternCp1250) {
   std::string out = "# Vamo level pack: vamo-levels pack this-file -o GAME_DIR (see docs/levels.md)\n";
-  PutLine(out, "pattern", Cp1250ToUtf8(source.Pattern));
+  PutLine(out, "pattern", Cp1250ToUtf8(patternCp1250), "\n");
+  return out;
+}
+
+std::string WriteLevelBlock(const SourceLevel& l, bool byCode, const std::string& lineEnd) {
+  std::string out;
+  PutLine(out, "level", "", lineEnd);
+  if (byCode) {
+    PutLine(out, "code", CodeOfNumbers(l.CodeA, l.CodeB), lineEnd);
+  } else {
+    PutLine(out, "numbers", std::to_string(l.CodeA).append(" ").append(std::to_string(l.CodeB)), lineEnd);
+    PutLine(out, "# code", CodeOfNumbers(l.CodeA, l.CodeB), lineEnd);
+  }
+  PutLine(out, "picture", l.Picture, lineEnd);
+  PutLine(out, "stage", std::to_string(l.StageNumber), lineEnd);
+  PutLine(out, "number", std::to_string(l.LevelNumber), lineEnd);
+  PutLine(out, "flow", std::to_string(l.FlowRate), lineEnd);
+  PutLine(out, "hold", std::to_string(l.HoldTime), lineEnd);
+  PutLine(out, "total", std::to_string(l.ParticleTotal), lineEnd);
+  PutLine(out, "goal", std::to_string(l.Goal), lineEnd);
+  PutLine(out, "tools", ToolsValue(l.Tools), lineEnd);
+  for (const std::string& text : l.Texts) PutLine(out, "text", Cp1250ToUtf8(text), lineEnd);
+  return out;
+}
+
+std::string WriteLevelSource(const LevelSource& source) {
+  std::string out = LevelSourceHead(source.Pattern);
   for (const SourceLevel& l : source.Levels) {
     out += '\n';
-    PutLine(out, "level", "");
-    PutLine(out, "numbers", std::to_string(l.CodeA).append(" ").append(std::to_string(l.CodeB)));
-    PutLine(out, "# code", CodeOfNumbers(l.CodeA, l.CodeB));
-    PutLine(out, "picture", l.Picture);
-    PutLine(out, "stage", std::to_string(l.StageNumber));
-    PutLine(out, "number", std::to_string(l.LevelNumber));
-    PutLine(out, "flow", std::to_string(l.FlowRate));
-    PutLine(out, "hold", std::to_string(l.HoldTime));
-    PutLine(out, "total", std::to_string(l.ParticleTotal));
-    PutLine(out, "goal", std::to_string(l.Goal));
-    std::string tools;
-    for (const int32_t tool : l.Tools) {
-      if (!tools.empty()) tools += ' ';
-      tools += ToolNameOf(tool);
-    }
-    PutLine(out, "tools", tools);
-    for (const std::string& text : l.Texts) PutLine(out, "text", Cp1250ToUtf8(text));
+    out += WriteLevelBlock(l, false, "\n");
   }
   return out;
 }

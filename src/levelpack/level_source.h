@@ -49,5 +49,14 @@ bool ParseLevelSource(std::string_view text, LevelSource& source, std::vector<st
 // with `numbers`, and a comment names the code they give.
 std::string WriteLevelSource(const LevelSource& source);
 
+// The first lines of a source written from nothing: a comment and the `pattern` line.
+std::string LevelSourceHead(const std::string& patternCp1250);
+
+// One level's lines from its `level` line on. By code (`code X`) or by its numbers
+// (`numbers A B` and a `# code X` comment); lines end with lineEnd.
+std::string WriteLevelBlock(const SourceLevel& level, bool byCode, const std::string& lineEnd);
+
 // "digger", "chute", ... for a known tool value, else the value in decimal.
 std::string ToolNameOf(int32_t value);
+// The value of a `tools` line: the names in order, one space apart.
+std::string ToolsValue(const std::vector<int32_t>& tools);

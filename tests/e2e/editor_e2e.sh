@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The level editor on a real X display, used as an author would: it opens a pack,
 # a stroke painted with the mouse shows on the canvas and reaches the saved picture,
-# Ctrl+Z takes it back, and Ctrl+S saves the picture white again; Delete asks first.
+# Ctrl+Z takes it back, and Ctrl+S saves the picture white again; Delete asks first,
+# and Ctrl+Z brings the level back. The field has its frame on a backdrop of its own.
 # usage: editor_e2e.sh PATH/TO/vamo-editor PATH/TO/vamo-levels [SHOT_FOLDER]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -41,11 +42,16 @@ done
 [ -n "$win" ] || { cat "$work/out.txt" >&2; fail "no editor window"; }
 sleep 1
 window_geometry "$win"
-# The canvas starts beside the level list, below the toolbar; at 2x each field
-# pixel is 2 x 2 screen pixels.
-cx=$((WX + 286)) cy=$((WY + 46))
+# The canvas starts beside the level list, below the toolbar; the field lies 6 pixels
+# in, inside its frame; at 2x each field pixel is 2 x 2 screen pixels.
+cx=$((WX + 292)) cy=$((WY + 52))
 import -window root "$shots/editor_opened.png"
 [ "$(mean_of "$shots/editor_opened.png" 400 400 "$cx" "$cy")" = 1 ] || fail "the canvas is not the white field at $cx,$cy"
+# The frame: a black line and a white one round the field, on a backdrop of neither.
+[ "$(mean_of "$shots/editor_opened.png" 1 400 $((cx - 2)) "$cy")" = 0 ] || fail "no dark frame line left of the field"
+[ "$(mean_of "$shots/editor_opened.png" 400 1 "$cx" $((cy - 1)))" = 1 ] || fail "no light frame line above the field"
+backdrop=$(mean_of "$shots/editor_opened.png" 2 400 $((cx - 6)) "$cy")
+awk -v m="$backdrop" 'BEGIN { exit !(m > 0.2 && m < 0.8) }' || fail "the backdrop is not told apart (mean $backdrop)"
 
 # A horizontal stroke from field (20, 100) to (120, 100) with the black floor colour.
 xdotool mousemove --sync $((cx + 40)) $((cy + 200)) mousedown 1
@@ -70,7 +76,8 @@ undone=$(mean_of "$shots/editor_undone.png" 400 400 "$cx" "$cy")
 xdotool key --clearmodifiers ctrl+s
 sleep 1
 [ "$(minimum_of "$picture")" = 1 ] || fail "the picture saved after the undo is not white"
-grep -q "numbers 712 42616" "$work/pack/pack.txt" || fail "the saved source lost level 1"
+grep -q "code START" "$work/pack/pack.txt" || fail "the saved source lost level 1"
+cp "$work/pack/pack.txt" "$work/saved.txt"
 
 # Delete asks first: Escape keeps the level, the dialog's Delete removes it.
 xdotool key --clearmodifiers alt+t
@@ -84,5 +91,11 @@ xdotool key --clearmodifiers alt+d
 sleep 0.5
 xdotool key --clearmodifiers ctrl+s
 sleep 1
-! grep -q "numbers 712 42616" "$work/pack/pack.txt" || fail "the level was not deleted after the question"
-echo "editor e2e: stroke shown and saved, undone and saved white; delete asked first"
+! grep -q "code START" "$work/pack/pack.txt" || fail "the level was not deleted after the question"
+# Undo brings the deleted level back, and the source is again as it was saved.
+xdotool key --clearmodifiers ctrl+z
+sleep 0.5
+xdotool key --clearmodifiers ctrl+s
+sleep 1
+cmp -s "$work/pack/pack.txt" "$work/saved.txt" || fail "undoing the delete did not bring the level back as it was"
+echo "editor e2e: stroke shown and saved, undone and saved white; delete asked first and undone"

@@ -147,10 +147,13 @@ ProveFindings JudgeProof(const ProveOptions& o, const std::vector<LevelRunResult
   const LevelRunResult& first = results[0];
   if (first.won) {
     const int64_t percent = first.goal > 0 ? int64_t(first.collected) * 100 / first.goal : 100;
-    const std::string numbers = std::to_string(first.collected) + " collected for a goal of " +
-                                std::to_string(first.goal) + " (" + std::to_string(percent) + " %), " +
-                                std::to_string(first.emittedAtWin) + " of " + std::to_string(first.particleTotal) +
-                                " particles emitted at the win";
+    // The two counts are taken at different moments: the water collected when the run
+    // ended (it went on after the win until the water settled), the particles emitted
+    // at the win itself.
+    const std::string numbers = "at the end, once the water settled: " + std::to_string(first.collected) +
+                                " collected for a goal of " + std::to_string(first.goal) + " (" +
+                                std::to_string(percent) + " %); at the win: " + std::to_string(first.emittedAtWin) +
+                                " of " + std::to_string(first.particleTotal) + " particles emitted";
     if (int64_t(first.collected) * 100 < int64_t(first.goal) * SparePercent)
       f.Fail("spare water: " + numbers + "; needs " + std::to_string(SparePercent) + " %");
     else

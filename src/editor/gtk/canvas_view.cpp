@@ -12,13 +12,16 @@
 
 namespace {
 constexpr int32_t GridFromZoom = 3;
+// The backdrop shows around the field, which has a frame of its own: a dark line and a
+// light one, one of which stands out against any field colour.
+constexpr int32_t FieldMargin = 6;
 
 bool HasLevel(const EditorView& v) { return v.current < v.pack.LevelCount(); }
 
 // Field pixel under a widget position.
 void FieldPoint(const EditorView& v, double wx, double wy, int32_t& x, int32_t& y) {
-  x = int32_t(std::floor(wx / v.zoom));
-  y = int32_t(std::floor(wy / v.zoom));
+  x = int32_t(std::floor((wx - FieldMargin) / v.zoom));
+  y = int32_t(std::floor((wy - FieldMargin) / v.zoom));
 }
 
 bool IsShapeTool(PaintTool t) {
@@ -56,10 +59,20 @@ void ApplyShape(EditorView& v, int32_t x, int32_t y) {
 
 gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer data) {
   auto& v = *static_cast<EditorView*>(data);
-  cairo_set_source_rgb(cr, 0.55, 0.55, 0.58);
+  cairo_set_source_rgb(cr, (CanvasBackdrop & 255) / 255.0, ((CanvasBackdrop >> 8) & 255) / 255.0,
+                       ((CanvasBackdrop >> 16) & 255) / 255.0);
   cairo_paint(cr);
   if (!HasLevel(v)) return TRUE;
   Bitmap32& p = v.pack.Level(v.current).Picture;
+  const double side = double(p.Width) * v.zoom;
+  cairo_set_line_width(cr, 1);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_rectangle(cr, FieldMargin - 1.5, FieldMargin - 1.5, side + 3, side + 3);
+  cairo_stroke(cr);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_rectangle(cr, FieldMargin - 0.5, FieldMargin - 0.5, side + 1, side + 1);
+  cairo_stroke(cr);
+  cairo_translate(cr, FieldMargin, FieldMargin);
   // Bitmap32 keeps 0xAARRGGBB words, which is Cairo's own pixel layout.
   cairo_surface_t* surface = cairo_image_surface_create_for_data(
       reinterpret_cast<unsigned char*>(p.Pixels.data()), CAIRO_FORMAT_RGB24, p.Width, p.Height, p.Width * 4);
@@ -205,12 +218,12 @@ GtkWidget* BuildCanvas(EditorView& view) {
 
 void SetZoom(EditorView& view, int32_t zoom) {
   view.zoom = std::clamp(zoom, 1, 4);
-  gtk_widget_set_size_request(view.canvas, FieldSide * view.zoom, FieldSide * view.zoom);
+  gtk_widget_set_size_request(view.canvas, FieldSide * view.zoom + 2 * FieldMargin,
+                              FieldSide * view.zoom + 2 * FieldMargin);
   gtk_widget_queue_draw(view.canvas);
 }
 
 void RefreshEditButtons(EditorView& view) {
-  const bool has = view.current < view.pack.LevelCount();
-  gtk_widget_set_sensitive(view.undoButton, has && view.pack.Level(view.current).History.CanUndo());
-  gtk_widget_set_sensitive(view.redoButton, has && view.pack.Level(view.current).History.CanRedo());
+  gtk_widget_set_sensitive(view.undoButton, view.pack.CanUndo());
+  gtk_widget_set_sensitive(view.redoButton, view.pack.CanRedo());
 }

@@ -80,12 +80,22 @@ struct EditorView {
   guint gameWatch = 0;           // the timer that looks whether it ended
   std::string playFolder;        // Play's temporary folder, removed after the check or at exit
   std::atomic<bool> cancel{false};   // the window closes: stop what the worker runs
+  // The problems list: the pack revision it was made for, whether it lists any, and
+  // the timer that checks again once the pack has changed and rests.
+  uint64_t problemsRevision = 0;
+  bool problemsShown = false;
+  uint64_t seenRevision = 0;
+  guint recheckTimer = 0;
   ShownProof proof;
 };
 
 // editor_window.cpp
 void BuildEditorWindow(EditorView& view);
 void ShowError(EditorView& view, const std::string& text);
+// Runs a dialog above the editor window and whatever it started (the game window).
+int RunDialog(EditorView& view, GtkWidget* dialog);
+// After every change: the title tells whether the pack has unsaved changes, the undo
+// and redo buttons whether there is something to take back.
 void RefreshTitle(EditorView& view);
 GdkPixbuf* PixbufOf(const Bitmap32& picture);  // a new pixbuf; the caller unrefs it
 // A button packed into `box` that calls `callback` with the view.
@@ -99,6 +109,8 @@ void OpenPath(EditorView& view, const std::string& path);
 
 // level_list_view.cpp
 GtkWidget* BuildLevelColumn(EditorView& view);
+// Shows what an undo or redo changed: the level it concerns, the list when it changed.
+void ShowHistoryMove(EditorView& view, const HistoryMove& move);
 void RefreshLevelList(EditorView& view);
 void RefreshThumbnail(EditorView& view, size_t index);
 void SelectLevel(EditorView& view, size_t index);
@@ -106,6 +118,8 @@ void SelectLevel(EditorView& view, size_t index);
 // properties_view.cpp
 GtkWidget* BuildProperties(EditorView& view);
 void RefreshProperties(EditorView& view);
+// The property key of the field that has the focus ("code", "flow", "text1", ...), or "".
+std::string FocusedPropertyKey(EditorView& view);
 
 // paint_tools_view.cpp
 GtkWidget* BuildPaintColumn(EditorView& view);
@@ -119,6 +133,9 @@ void RefreshEditButtons(EditorView& view);
 void RunCheck(EditorView& view);
 // Empties the problems list: it belongs to the pack it was made for.
 void ClearProblems(EditorView& view);
+// While the list shows problems, a change to the pack (a fix) runs the check again
+// once the pack has rested a moment, so the list never speaks of a pack that is gone.
+void WatchProblems(EditorView& view);
 void RunPlay(EditorView& view);
 void RunProve(EditorView& view);
 // Replays shortcut `index` of the last proof and shows the game screen at its win.

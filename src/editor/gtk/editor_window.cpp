@@ -43,8 +43,25 @@ void ShowError(EditorView& view, const std::string& text) {
   GtkWidget* dialog = gtk_message_dialog_new(GTK_WINDOW(view.window), GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR,
                                              GTK_BUTTONS_OK, "%s", text.c_str());
   gtk_window_set_title(GTK_WINDOW(dialog), "Vamo level editor");
-  gtk_dialog_run(GTK_DIALOG(dialog));
+  RunDialog(view, dialog);
   gtk_widget_destroy(dialog);
+}
+
+int RunDialog(EditorView& view, GtkWidget* dialog) {
+  // The game window Play started is another program's, often on top: the dialog is
+  // the editor's own (transient, centred on it) and is raised above both, kept above
+  // while the game runs.
+  gtk_window_set_transient_for(GTK_WINDOW(dialog), GTK_WINDOW(view.window));
+  gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+  gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER_ON_PARENT);
+  gtk_window_set_keep_above(GTK_WINDOW(dialog), view.gameWatch != 0);
+  // Raised and focused once it is on the screen (before that the request is lost).
+  g_signal_connect(dialog, "map-event", G_CALLBACK(+[](GtkWidget* w, GdkEvent*, gpointer) -> gboolean {
+                     gtk_window_present(GTK_WINDOW(w));
+                     return FALSE;
+                   }),
+                   nullptr);
+  return gtk_dialog_run(GTK_DIALOG(dialog));
 }
 
 void RefreshTitle(EditorView& view) {
@@ -52,6 +69,7 @@ void RefreshTitle(EditorView& view) {
       view.pack.SourcePath().empty() ? "unsaved pack" : std::filesystem::path(view.pack.SourcePath()).string();
   const std::string title = std::string(view.pack.Modified() ? "*" : "") + name + " — Vamo level editor";
   gtk_window_set_title(GTK_WINDOW(view.window), title.c_str());
+  RefreshEditButtons(view);
 }
 
 void BuildEditorWindow(EditorView& v) {
@@ -93,6 +111,7 @@ void BuildEditorWindow(EditorView& v) {
   gtk_widget_set_margin_start(v.status, 6);
   gtk_box_pack_start(GTK_BOX(outer), v.status, FALSE, FALSE, 2);
   gtk_container_add(GTK_CONTAINER(v.window), outer);
+  WatchProblems(v);
 }
 
 int RunEditorWindow(int argc, char** argv, const CompanionPrograms& programs) {

@@ -41,14 +41,14 @@ void OnDuplicate(GtkWidget*, gpointer data) {
 void OnDelete(GtkWidget*, gpointer data) {
   auto& v = *static_cast<EditorView*>(data);
   if (v.current >= v.pack.LevelCount()) return;
-  // A level's picture and solution go with it and there is no undo for that: ask.
+  // A level's picture and solution go with it: ask, though Undo brings it back.
   const std::string code = LevelCode(v.pack.Level(v.current));
   GtkWidget* dialog = gtk_message_dialog_new(GTK_WINDOW(v.window), GTK_DIALOG_MODAL, GTK_MESSAGE_QUESTION,
                                              GTK_BUTTONS_NONE, "Delete level %zu (%s)?", v.current + 1, code.c_str());
   gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog),
-                                           "Its picture and solution leave the pack at the next save.");
+                                           "Its picture and solution leave the pack at the next save; Undo brings it back.");
   gtk_dialog_add_buttons(GTK_DIALOG(dialog), "_Cancel", GTK_RESPONSE_CANCEL, "_Delete", GTK_RESPONSE_YES, nullptr);
-  const int answer = gtk_dialog_run(GTK_DIALOG(dialog));
+  const int answer = RunDialog(v, dialog);
   gtk_widget_destroy(dialog);
   if (answer != GTK_RESPONSE_YES) return;
   v.pack.DeleteLevel(v.current);
@@ -110,6 +110,23 @@ GtkWidget* BuildLevelColumn(EditorView& v) {
   gtk_box_pack_start(GTK_BOX(box), row, FALSE, FALSE, 0);
   gtk_box_pack_start(GTK_BOX(box), gtk_label_new("Drag a level to reorder."), FALSE, FALSE, 0);
   return box;
+}
+
+void ShowHistoryMove(EditorView& view, const HistoryMove& move) {
+  if (move.Done) {
+    const size_t count = view.pack.LevelCount();
+    size_t k = view.pack.IndexOfId(move.LevelId);
+    if (k >= count) k = count == 0 ? 0 : std::min(view.current, count - 1);
+    if (move.ListChanged) RefreshLevelList(view);
+    if (move.ListChanged || k != view.current) {
+      SelectLevel(view, k);
+    } else {
+      RefreshThumbnail(view, k);
+      RefreshProperties(view);
+      gtk_widget_queue_draw(view.canvas);
+    }
+  }
+  RefreshTitle(view);
 }
 
 void RefreshThumbnail(EditorView& view, size_t index) {

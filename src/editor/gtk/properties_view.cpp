@@ -16,11 +16,15 @@ void OnCodeChanged(GtkEditable*, gpointer data) {
   if (v.updating || v.current >= v.pack.LevelCount()) return;
   std::string error;
   const std::string typed = gtk_entry_get_text(GTK_ENTRY(v.codeEntry));
-  if (v.pack.SetProperty(v.current, "code", typed, error)) {
+  // A code takes the stored one's place only once it is valid; until then it is red.
+  GtkStyleContext* style = gtk_widget_get_style_context(v.codeEntry);
+  if (v.pack.SetProperty(v.current, "code", typed, error, true)) {
+    gtk_style_context_remove_class(style, GTK_STYLE_CLASS_ERROR);
     gtk_label_set_markup(GTK_LABEL(v.codeNote), "<span foreground='#2a7a2a'>ok</span>");
     RefreshThumbnail(v, v.current);
     RefreshTitle(v);
   } else {
+    gtk_style_context_add_class(style, GTK_STYLE_CLASS_ERROR);
     gchar* escaped = g_markup_escape_text(error.c_str(), -1);
     gtk_label_set_markup(GTK_LABEL(v.codeNote), (std::string("<span foreground='#b00000'>") + escaped +
                                                  " (suggested: " + SuggestLevelCode(v.pack.Levels()) + ")</span>")
@@ -32,6 +36,8 @@ void OnCodeChanged(GtkEditable*, gpointer data) {
 // Leaving the code field: a code that was never valid goes, and the stored one is back.
 gboolean OnCodeLeft(GtkWidget*, GdkEvent*, gpointer data) {
   auto& v = *static_cast<EditorView*>(data);
+  v.pack.EndTyping();
+  gtk_style_context_remove_class(gtk_widget_get_style_context(v.codeEntry), GTK_STYLE_CLASS_ERROR);
   if (v.current >= v.pack.LevelCount()) return FALSE;
   const std::string stored = LevelCode(v.pack.Level(v.current));
   if (stored != gtk_entry_get_text(GTK_ENTRY(v.codeEntry))) {
@@ -51,7 +57,13 @@ void OnSuggestCode(GtkWidget*, gpointer data) {
 void SetProperty(EditorView& v, const std::string& key, const std::string& value) {
   if (v.updating || v.current >= v.pack.LevelCount()) return;
   std::string error;
-  if (v.pack.SetProperty(v.current, key, value, error)) RefreshTitle(v);
+  if (v.pack.SetProperty(v.current, key, value, error, true)) RefreshTitle(v);
+}
+
+// Leaving a field ends its typing: the next change there is an undo step of its own.
+gboolean OnFieldLeft(GtkWidget*, GdkEvent*, gpointer data) {
+  static_cast<EditorView*>(data)->pack.EndTyping();
+  return FALSE;
 }
 
 void OnNumberChanged(GtkSpinButton* spin, gpointer data) {
@@ -68,7 +80,7 @@ void OnToolsChanged(GtkEditable*, gpointer data) {
   if (v.updating || v.current >= v.pack.LevelCount()) return;
   std::string error;
   const std::string text = gtk_entry_get_text(GTK_ENTRY(v.toolsEntry));
-  if (v.pack.SetProperty(v.current, "tools", text, error)) {
+  if (v.pack.SetProperty(v.current, "tools", text, error, true)) {
     RefreshTitle(v);
     gtk_widget_set_tooltip_text(v.toolsEntry, nullptr);
     gtk_style_context_remove_class(gtk_widget_get_style_context(v.toolsEntry), "error");
@@ -136,12 +148,14 @@ GtkWidget* BuildProperties(EditorView& v) {
     label(NumberProperties[i].Label);
     v.numberSpins[i] = gtk_spin_button_new_with_range(NumberProperties[i].Min, NumberProperties[i].Max, 1);
     g_signal_connect(v.numberSpins[i], "value-changed", G_CALLBACK(OnNumberChanged), &v);
+    g_signal_connect(v.numberSpins[i], "focus-out-event", G_CALLBACK(OnFieldLeft), &v);
     gtk_grid_attach(GTK_GRID(grid), v.numberSpins[i], 1, row++, 1, 1);
   }
   label("Tools");
   v.toolsEntry = gtk_entry_new();
   gtk_widget_set_tooltip_text(v.toolsEntry, "in inventory order");
   g_signal_connect(v.toolsEntry, "changed", G_CALLBACK(OnToolsChanged), &v);
+  g_signal_connect(v.toolsEntry, "focus-out-event", G_CALLBACK(OnFieldLeft), &v);
   gtk_grid_attach(GTK_GRID(grid), v.toolsEntry, 1, row++, 1, 1);
   std::string names;
   for (const ToolName& t : ToolNames) names += std::string(names.empty() ? "" : " ") + t.Name;
@@ -154,6 +168,7 @@ GtkWidget* BuildProperties(EditorView& v) {
     label(("Hint line " + std::to_string(i + 1)).c_str());
     v.textEntries[i] = gtk_entry_new();
     g_signal_connect(v.textEntries[i], "changed", G_CALLBACK(OnTextChanged), &v);
+    g_signal_connect(v.textEntries[i], "focus-out-event", G_CALLBACK(OnFieldLeft), &v);
     gtk_grid_attach(GTK_GRID(grid), v.textEntries[i], 1, row++, 1, 1);
     v.textNotes[i] = gtk_label_new("");
     gtk_label_set_xalign(GTK_LABEL(v.textNotes[i]), 1);
@@ -164,11 +179,24 @@ GtkWidget* BuildProperties(EditorView& v) {
   return grid;
 }
 
+std::string FocusedPropertyKey(EditorView& view) {
+  GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(view.window));
+  if (focus == nullptr) return "";
+  if (focus == view.codeEntry) return "code";
+  if (focus == view.toolsEntry) return "tools";
+  for (size_t i = 0; i < std::size(NumberProperties); ++i)
+    if (focus == view.numberSpins[i]) return NumberProperties[i].Key;
+  for (size_t i = 0; i < view.textEntries.size(); ++i)
+    if (focus == view.textEntries[i]) return "text" + std::to_string(i + 1);
+  return "";
+}
+
 void RefreshProperties(EditorView& view) {
   if (view.current >= view.pack.LevelCount()) return;
   view.updating = true;
   const EditorLevel& l = view.pack.Level(view.current);
   gtk_entry_set_text(GTK_ENTRY(view.codeEntry), LevelCode(l).c_str());
+  gtk_style_context_remove_class(gtk_widget_get_style_context(view.codeEntry), GTK_STYLE_CLASS_ERROR);
   gtk_label_set_text(GTK_LABEL(view.codeNote), "");
   for (size_t i = 0; i < std::size(NumberProperties); ++i)
     gtk_spin_button_set_value(GTK_SPIN_BUTTON(view.numberSpins[i]), l.Props.*NumberProperties[i].Member);

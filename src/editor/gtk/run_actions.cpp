@@ -29,6 +29,8 @@ void OnProblemActivated(GtkListBox*, GtkListBoxRow* row, gpointer data) {
 
 void ShowProblems(EditorView& v, const std::vector<PackProblem>& problems) {
   ClearProblems(v);
+  v.problemsRevision = v.seenRevision = v.pack.Revision();
+  v.problemsShown = !problems.empty();
   std::vector<PackProblem> shown = problems;
   if (shown.empty()) shown.push_back({0, -1, -1, "No problems found."});
   for (const PackProblem& p : shown) {
@@ -133,7 +135,28 @@ gboolean WatchGame(gpointer data) {
 }
 }  // namespace
 
+void WatchProblems(EditorView& v) {
+  constexpr guint TickMs = 800;
+  v.recheckTimer = g_timeout_add(
+      TickMs,
+      [](gpointer data) -> gboolean {
+        auto& view = *static_cast<EditorView*>(data);
+        const uint64_t now = view.pack.Revision();
+        if (!view.problemsShown || view.busy || view.dragging || now == view.problemsRevision) return G_SOURCE_CONTINUE;
+        // Changed since the last tick: the author is still at it.
+        if (now != view.seenRevision) {
+          view.seenRevision = now;
+          return G_SOURCE_CONTINUE;
+        }
+        view.problemsRevision = now;  // once per revision, even when the check fails
+        RunCheck(view);
+        return G_SOURCE_CONTINUE;
+      },
+      &v);
+}
+
 void ClearProblems(EditorView& v) {
+  v.problemsShown = false;
   GList* children = gtk_container_get_children(GTK_CONTAINER(v.checkList));
   for (GList* c = children; c != nullptr; c = c->next) gtk_widget_destroy(GTK_WIDGET(c->data));
   g_list_free(children);
@@ -309,6 +332,8 @@ void FinishWork(EditorView& view) {
   // every folder they ran in.
   if (view.gameWatch != 0) g_source_remove(view.gameWatch);
   view.gameWatch = 0;
+  if (view.recheckTimer != 0) g_source_remove(view.recheckTimer);
+  view.recheckTimer = 0;
   view.game.Stop();
   view.cancel = true;
   if (view.worker.joinable()) view.worker.join();

@@ -1,4 +1,4 @@
-// The toolbar: open, save and export the pack, undo and redo on the field, and start
+// The toolbar: open, save and export the pack, undo and redo, and start
 // a check, a play or a proof.
 #include <filesystem>
 #include <string>
@@ -15,7 +15,7 @@ std::string ChooseFile(EditorView& v, GtkFileChooserAction action, const char* t
     gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialog), "pack.txt");
   }
   std::string path;
-  if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
+  if (RunDialog(v, dialog) == GTK_RESPONSE_ACCEPT) {
     char* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog));
     if (name != nullptr) path = name;
     g_free(name);
@@ -73,29 +73,22 @@ void OnExport(GtkWidget*, gpointer data) {
   GtkWidget* dialog = gtk_message_dialog_new(GTK_WINDOW(v.window), GTK_DIALOG_MODAL,
                                              problems.empty() ? GTK_MESSAGE_INFO : GTK_MESSAGE_WARNING,
                                              GTK_BUTTONS_OK, "%s", text.c_str());
-  gtk_dialog_run(GTK_DIALOG(dialog));
+  RunDialog(v, dialog);
   gtk_widget_destroy(dialog);
 }
 
-void OnUndo(GtkWidget*, gpointer data) {
-  auto& v = *static_cast<EditorView*>(data);
-  if (v.current < v.pack.LevelCount() && v.pack.Undo(v.current)) {
-    RefreshThumbnail(v, v.current);
-    gtk_widget_queue_draw(v.canvas);
-  }
-  RefreshEditButtons(v);
-  RefreshTitle(v);
+// Undo and redo take the pack's last change. In a property field (Ctrl+Z while
+// typing) they take only that field's last change, never a stroke on the field.
+void StepHistory(EditorView& v, bool undo) {
+  const std::string key = FocusedPropertyKey(v);
+  const HistoryMove move = key.empty() ? (undo ? v.pack.Undo() : v.pack.Redo())
+                                       : (undo ? v.pack.UndoProperty(v.current, key)
+                                               : v.pack.RedoProperty(v.current, key));
+  ShowHistoryMove(v, move);
 }
 
-void OnRedo(GtkWidget*, gpointer data) {
-  auto& v = *static_cast<EditorView*>(data);
-  if (v.current < v.pack.LevelCount() && v.pack.Redo(v.current)) {
-    RefreshThumbnail(v, v.current);
-    gtk_widget_queue_draw(v.canvas);
-  }
-  RefreshEditButtons(v);
-  RefreshTitle(v);
-}
+void OnUndo(GtkWidget*, gpointer data) { StepHistory(*static_cast<EditorView*>(data), true); }
+void OnRedo(GtkWidget*, gpointer data) { StepHistory(*static_cast<EditorView*>(data), false); }
 
 void Accelerate(GtkWidget* button, GtkAccelGroup* accel, guint key, GdkModifierType mods = GDK_CONTROL_MASK) {
   gtk_widget_add_accelerator(button, "clicked", accel, key, mods, GTK_ACCEL_VISIBLE);
@@ -111,7 +104,7 @@ GtkWidget* BuildToolbar(EditorView& v, GtkAccelGroup* accel) {
   Button(bar, "Save _as…", "Save the pack source somewhere else", G_CALLBACK(OnSaveAs), v);
   Button(bar, "_Export…", "Build a game folder from the pack (vamo-levels pack)", G_CALLBACK(OnExport), v);
   gtk_box_pack_start(GTK_BOX(bar), gtk_separator_new(GTK_ORIENTATION_VERTICAL), FALSE, FALSE, 4);
-  v.undoButton = Button(bar, "_Undo", "Undo the last change to the field", G_CALLBACK(OnUndo), v);
+  v.undoButton = Button(bar, "_Undo", "Undo the last change to the pack (in a property field: to that field)", G_CALLBACK(OnUndo), v);
   Accelerate(v.undoButton, accel, GDK_KEY_z);
   v.redoButton = Button(bar, "_Redo", "Redo", G_CALLBACK(OnRedo), v);
   Accelerate(v.redoButton, accel, GDK_KEY_y);
@@ -133,7 +126,7 @@ bool AskToDiscard(EditorView& v) {
   gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "Save them before going on?");
   gtk_dialog_add_buttons(GTK_DIALOG(dialog), "_Cancel", GTK_RESPONSE_CANCEL, "_Discard", GTK_RESPONSE_NO, "_Save",
                          GTK_RESPONSE_YES, nullptr);
-  const int answer = gtk_dialog_run(GTK_DIALOG(dialog));
+  const int answer = RunDialog(v, dialog);
   gtk_widget_destroy(dialog);
   if (answer == GTK_RESPONSE_NO) return true;
   if (answer != GTK_RESPONSE_YES) return false;

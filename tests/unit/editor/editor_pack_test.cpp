@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "editor_test_platform.h"
 #include "levelpack/level_files.h"
 #include "levelpack/level_source.h"
+#include "platform/sdl/cp1250_text.h"
 #include "platform/sdl/picture_files.h"
 #include "world/field.h"
 
@@ -98,7 +100,7 @@ TEST_F(EditorPackTest, UndoneChangesSaveTheOriginalPicture) {
   pack.EndStroke(1);
   ASSERT_TRUE(pack.Save(Path("pack.txt"), error)) << error;
   EXPECT_NE(Bytes(picture), before);
-  ASSERT_TRUE(pack.Undo(1));
+  ASSERT_TRUE(pack.Undo().Done);
   EXPECT_TRUE(pack.Modified());
   ASSERT_TRUE(pack.Save(Path("pack.txt"), error)) << error;
   EXPECT_EQ(Bytes(picture), before);
@@ -319,5 +321,227 @@ TEST_F(EditorPackTest, TwoLevelsNamingOnePictureEachGetTheirOwn) {
   ASSERT_TRUE(reopened.OpenSource(Path("pack/pack.txt"), error)) << error;
   EXPECT_FALSE(reopened.Modified());
   EXPECT_NE(reopened.Level(1).Props.Picture, reopened.Level(0).Props.Picture);
+}
+}  // namespace
+
+namespace {
+// Three levels as an author writes them: comments of their own, a stage separator,
+// odd spacing, and a last line without a break.
+const char* const AuthoredSource =
+    "# my pack\n"
+    "pattern level%.2d.bmp\n"
+    "\n"
+    "# one: the first drop\n"
+    "level\n"
+    "code START\n"
+    "picture p/one.png\n"
+    "stage 1\nnumber 1\nflow   3\nhold 3000\ntotal 600\ngoal 250\n"
+    "text  two spaces\ntext\ntext\ntext\n"
+    "\n"
+    "# two: a wall\n"
+    "level\n"
+    "code MASIK\n"
+    "picture p/two.png\n"
+    "stage 1\nnumber 2\nflow 3\nhold 3000\ntotal 600\ngoal 250\ntools digger\n"
+    "text\ntext\ntext\ntext\n"
+    "\n"
+    "# ---------------- stage 2\n"
+    "\n"
+    "# three: the last\n"
+    "level\n"
+    "numbers 712 42617\n"
+    "picture p/three.png\n"
+    "stage 2\nnumber 1\nflow 3\nhold 3000\ntotal 600\ngoal 250\n"
+    "text\ntext\ntext\ntext";
+
+class AuthoredPackTest : public EditorPackTest {
+ protected:
+  void SetUp() override {
+    EditorPackTest::SetUp();
+    Bitmap32 white;
+    white.SetSize(FieldSide, FieldSide);
+    white.Clear(ArgbOfPacked(EmptyColour));
+    std::string error;
+    fs::create_directories(Path("p"));
+    for (const char* name : {"p/one.png", "p/two.png", "p/three.png"}) ASSERT_TRUE(SavePng(white, Path(name), error));
+    std::ofstream(Path("pack.txt"), std::ios::binary) << AuthoredSource;
+    ASSERT_TRUE(pack_.OpenSource(Path("pack.txt"), error)) << error;
+  }
+  std::string Saved() {
+    std::string error;
+    EXPECT_TRUE(pack_.Save(Path("pack.txt"), error)) << error;
+    return Bytes(Path("pack.txt"));
+  }
+  // The source's text with `from` replaced by `to`.
+  static std::string Edited(const std::string& from, const std::string& to) {
+    std::string text = AuthoredSource;
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+  }
+  EditorPack pack_;
+};
+
+TEST_F(EditorPackTest, AnUntouchedShippedPackSavesByteForByte) {
+  fs::copy("../levels", Path("levels"), fs::copy_options::recursive);
+  const std::string before = Bytes(Path("levels/pack.txt"));
+  EditorPack pack;
+  std::string error;
+  ASSERT_TRUE(pack.OpenSource(Path("levels/pack.txt"), error)) << error;
+  ASSERT_TRUE(pack.Save(Path("levels/pack.txt"), error)) << error;
+  EXPECT_EQ(Bytes(Path("levels/pack.txt")), before);
+}
+
+TEST_F(AuthoredPackTest, SavingKeepsWhatTheAuthorWrote) {
+  EXPECT_EQ(Saved(), AuthoredSource);
+  std::string error;
+  // One property: its line only.
+  ASSERT_TRUE(pack_.SetProperty(0, "flow", "5", error)) << error;
+  EXPECT_EQ(Saved(), Edited("flow   3\n", "flow   5\n"));
+  // A code keeps its form.
+  ASSERT_TRUE(pack_.SetProperty(1, "code", "fal", error)) << error;
+  EXPECT_EQ(Saved(), Edited("flow   3\n", "flow   5\n").replace(std::string(AuthoredSource).find("code MASIK"), 10,
+                                                                 "code FAL"));
+}
+
+TEST_F(AuthoredPackTest, LevelsTakeTheirOwnCommentsAlongAndSeparatorsStay) {
+  // The last level first: its comment goes with it, the stage separator stays
+  // between the second and third place.
+  pack_.MoveLevel(2, 0);
+  const std::string moved = Saved();
+  const size_t three = moved.find("# three"), one = moved.find("# one"), two = moved.find("# two"),
+               stage = moved.find("# ---------------- stage 2");
+  ASSERT_NE(three, std::string::npos);
+  EXPECT_LT(three, moved.find("numbers 712 42617"));
+  EXPECT_LT(moved.find("numbers 712 42617"), one);
+  EXPECT_LT(one, stage);
+  EXPECT_LT(stage, two);
+  EXPECT_EQ(moved.rfind("# my pack\npattern level%.2d.bmp\n\n# three: the last\nlevel\n", 0), 0u) << moved;
+  // Deleted, a level's comment leaves with it; the separator stays.
+  pack_.DeleteLevel(2);
+  const std::string deleted = Saved();
+  EXPECT_EQ(deleted.find("# two"), std::string::npos);
+  EXPECT_NE(deleted.find("# ---------------- stage 2"), std::string::npos);
+  EditorPack reopened;
+  std::string error;
+  ASSERT_TRUE(reopened.OpenSource(Path("pack.txt"), error)) << error << "\n" << deleted;
+  EXPECT_EQ(reopened.LevelCount(), 2u);
+  // Added after the last level.
+  pack_.AddLevel(1);
+  const std::string added = Saved();
+  ASSERT_TRUE(reopened.OpenSource(Path("pack.txt"), error)) << error << "\n" << added;
+  ASSERT_EQ(reopened.LevelCount(), 3u);
+  EXPECT_LT(added.find("# one"), added.find("code " + LevelCode(pack_.Level(2)))) << added;
+  EXPECT_EQ(LevelCode(reopened.Level(2)), LevelCode(pack_.Level(2)));
+}
+
+// Everything undo must bring back: order, properties, solution, pixels.
+std::string Snapshot(const EditorPack& pack) {
+  std::ostringstream s;
+  for (const EditorLevel& l : pack.Levels()) {
+    s << l.Id << " " << LevelCode(l) << " " << l.Props.FlowRate << " " << l.Props.Texts[0] << " "
+      << l.Props.Tools.size() << " " << l.Solution.size() << " " << l.Props.Picture << " "
+      << std::count(l.Picture.Pixels.begin(), l.Picture.Pixels.end(), ArgbOfPacked(FloorColour)) << "\n";
+  }
+  return s.str();
+}
+
+TEST_F(AuthoredPackTest, UndoAndRedoTakeBackEveryChangeOfThePack) {
+  std::string error;
+  const struct {
+    const char* name;
+    std::function<void(EditorPack&)> change;
+  } changes[] = {
+      {"stroke", [](EditorPack& p) { p.BeginStroke(1); PaintLine(p.Level(1).Picture, 0, 9, 399, 9, FloorColour, 3);
+                                     p.EndStroke(1); }},
+      {"property", [&](EditorPack& p) { EXPECT_TRUE(p.SetProperty(0, "flow", "9", error)); }},
+      {"code", [&](EditorPack& p) { EXPECT_TRUE(p.SetProperty(2, "code", "HARMAD", error)); }},
+      {"tools", [&](EditorPack& p) { EXPECT_TRUE(p.SetProperty(1, "tools", "bowl dome", error)); }},
+      {"solution", [](EditorPack& p) { p.SetSolution(0, "10 key Space\n"); }},
+      {"add", [](EditorPack& p) { p.AddLevel(0); }},
+      {"duplicate", [](EditorPack& p) { p.DuplicateLevel(1); }},
+      {"delete", [](EditorPack& p) { p.DeleteLevel(1); }},
+      {"move", [](EditorPack& p) { p.MoveLevel(0, 2); }},
+      {"reorder", [](EditorPack& p) { const auto o = p.Order(); EXPECT_TRUE(p.Reorder({o[3], o[0], o[1], o[2]})); }},
+  };
+  std::vector<std::string> states{Snapshot(pack_)};
+  for (const auto& c : changes) {
+    c.change(pack_);
+    EXPECT_NE(Snapshot(pack_), states.back()) << c.name;
+    states.push_back(Snapshot(pack_));
+  }
+  for (size_t k = std::size(changes); k-- > 0;) {
+    const uint64_t revision = pack_.Revision();
+    ASSERT_TRUE(pack_.Undo().Done) << changes[k].name;
+    EXPECT_GT(pack_.Revision(), revision);
+    EXPECT_EQ(Snapshot(pack_), states[k]) << "after undoing " << changes[k].name;
+  }
+  EXPECT_FALSE(pack_.Undo().Done);
+  EXPECT_EQ(Saved(), AuthoredSource) << "undone to the start, the source is as written";
+  for (size_t k = 0; k < std::size(changes); ++k) {
+    ASSERT_TRUE(pack_.Redo().Done) << changes[k].name;
+    EXPECT_EQ(Snapshot(pack_), states[k + 1]) << "after redoing " << changes[k].name;
+  }
+  EXPECT_FALSE(pack_.Redo().Done);
+  // A new change forgets what could be redone.
+  pack_.Undo();
+  pack_.AddLevel(0);
+  EXPECT_FALSE(pack_.CanRedo());
+}
+
+TEST_F(AuthoredPackTest, ADeletedLevelComesBackWithItsPictureAndItsStrokes) {
+  pack_.BeginStroke(1);
+  PaintLine(pack_.Level(1).Picture, 0, 9, 399, 9, FloorColour, 3);
+  pack_.EndStroke(1);
+  const std::string painted = Snapshot(pack_);
+  pack_.DeleteLevel(1);
+  const HistoryMove back = pack_.Undo();
+  ASSERT_TRUE(back.Done);
+  EXPECT_TRUE(back.ListChanged);
+  EXPECT_EQ(Snapshot(pack_), painted);
+  ASSERT_TRUE(pack_.Undo().Done);  // the stroke, on the level that came back
+  EXPECT_EQ(std::count(pack_.Level(1).Picture.Pixels.begin(), pack_.Level(1).Picture.Pixels.end(),
+                       ArgbOfPacked(FloorColour)),
+            0);
+}
+
+TEST_F(AuthoredPackTest, TypingIsOneStepAndAFieldUndoesOnlyItsOwnText) {
+  std::string error;
+  for (const char* typed : {"E", "El", "Els", "Első"}) ASSERT_TRUE(pack_.SetProperty(0, "text1", typed, error, true));
+  pack_.EndTyping();
+  ASSERT_TRUE(pack_.SetProperty(0, "text1", "Első!", error, true));
+  ASSERT_TRUE(pack_.UndoProperty(0, "text1").Done);
+  EXPECT_EQ(Cp1250ToUtf8(pack_.Level(0).Props.Texts[0]), "Első");
+  ASSERT_TRUE(pack_.UndoProperty(0, "text1").Done);
+  EXPECT_EQ(pack_.Level(0).Props.Texts[0], " two spaces");
+  // Ctrl+Z in a field never takes back a stroke, nor another field's change.
+  pack_.BeginStroke(0);
+  PaintLine(pack_.Level(0).Picture, 0, 9, 399, 9, FloorColour, 3);
+  pack_.EndStroke(0);
+  EXPECT_FALSE(pack_.UndoProperty(0, "text1").Done);
+  ASSERT_TRUE(pack_.SetProperty(0, "flow", "7", error, true));
+  EXPECT_FALSE(pack_.UndoProperty(0, "text1").Done);
+  EXPECT_FALSE(pack_.UndoProperty(1, "flow").Done);
+  EXPECT_TRUE(pack_.UndoProperty(0, "flow").Done);
+  EXPECT_TRUE(pack_.RedoProperty(0, "flow").Done);
+  EXPECT_EQ(pack_.Level(0).Props.FlowRate, 7);
+  // A refused value changes nothing and is no step.
+  EXPECT_FALSE(pack_.SetProperty(0, "flow", "1000", error, true));
+  EXPECT_TRUE(pack_.Undo().Done);
+  EXPECT_EQ(pack_.Level(0).Props.FlowRate, 3);
+}
+}  // namespace
+
+namespace {
+TEST_F(AuthoredPackTest, EveryLevelDeletedAndOneAddedIsStillASource) {
+  for (int k = 0; k < 3; ++k) pack_.DeleteLevel(0);
+  pack_.AddLevel(0);
+  const std::string text = Saved();
+  EXPECT_EQ(text.rfind("# my pack\npattern level%.2d.bmp\n", 0), 0u) << text;
+  EXPECT_NE(text.find("# ---------------- stage 2"), std::string::npos) << "a separator is never dropped";
+  EditorPack reopened;
+  std::string error;
+  ASSERT_TRUE(reopened.OpenSource(Path("pack.txt"), error)) << error << "\n" << text;
+  EXPECT_EQ(reopened.LevelCount(), 1u);
 }
 }  // namespace

@@ -42,7 +42,7 @@ constexpr const char* ProvenOutput =
     R"({"run":"seed 1","frame":1040,"afterFlow":"9.2 s"},{"run":"seed 2","frame":1041,"afterFlow":"9.2 s"},)"
     R"({"run":"shift -3","frame":1027,"afterFlow":"9.0 s"},{"run":"shift +3","frame":1029,"afterFlow":"9.0 s"}],)"
     R"("failures":[],"noInput":"0 of 120 after the emission and a minute more",)"
-    R"("spareWater":"239 collected for a goal of 120 (199 %), 800 of 800 particles emitted at the win"})"
+    R"("spareWater":"at the end, once the water settled: 239 collected for a goal of 120 (199 %); at the win: 800 of 800 particles emitted"})"
     "\n";
 constexpr const char* FailedOutput =
     R"({"code":"PUSHWIN","proven":false,"wins":[],"failures":["seed 1: not won: 0 of 120 collected in 4896 frames",)"
@@ -59,7 +59,7 @@ TEST(ProveOutput, WinsChecksAndTheVerdictAreRead) {
   EXPECT_EQ(proven.SeedWin(2)->Frame, 1041);
   EXPECT_EQ(proven.SeedWin(2)->AfterFlow, "9.2 s");
   EXPECT_EQ(proven.NoInput, "0 of 120 after the emission and a minute more");
-  EXPECT_EQ(proven.SpareWater.rfind("239 collected for a goal of 120 (199 %)", 0), 0u);
+  EXPECT_NE(proven.SpareWater.find("239 collected for a goal of 120 (199 %)"), std::string::npos);
   EXPECT_TRUE(proven.Failures.empty());
 
   const ProveReport failed = ParseProveOutput("PUSHWIN", FailedOutput, "", 1);
