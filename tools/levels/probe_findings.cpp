@@ -24,6 +24,9 @@ void PrintProbeText(const ProbeFindings& f, std::ostream& out) {
   }
   for (const std::string& tool : f.missingNeeds)
     out << code << ": --needs " << tool << ": the level has no " << tool << "\n";
+  for (const std::string& tool : f.notSearched)
+    out << code << ": not shown needed: " << tool << " (the search without it was left out)\n";
+  for (const std::string& what : f.leftOut) out << code << ": left out: " << what << "\n";
   out << code << ": " << f.runs << " runs, " << f.wins.size() << " win(s), " << f.seconds << " s"
       << (f.failed ? ", CHECK FAILED" : "") << "\n";
 }
@@ -53,6 +56,11 @@ void WriteProbeJson(const ProbeFindings& f, JsonWriter& json) {
   }
   json.EndArray().Key("missingNeeds").BeginArray();
   for (const std::string& tool : f.missingNeeds) json.String(tool);
+  json.EndArray();
+  json.Key("notSearched").BeginArray();
+  for (const std::string& tool : f.notSearched) json.String(tool);
+  json.EndArray().Key("leftOut").BeginArray();
+  for (const std::string& what : f.leftOut) json.String(what);
   json.EndArray();
   json.Key("runs").Int(int64_t(f.runs)).Key("seconds").Int(f.seconds).Key("checkFailed").Bool(f.failed);
   json.EndObject();
