@@ -3,12 +3,14 @@
 // the editor's window and its batch mode both drive this.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "editor/companion_programs.h"
 #include "editor/editor_level.h"
+#include "levels/level_catalogue.h"
 
 // A problem that `vamo-levels pack` found, tied to a level where it names
 // one, and to a pixel where it gives one.
@@ -20,8 +22,10 @@ struct PackProblem {
 
 class EditorPack {
  public:
-  // An empty pack with the usual picture name pattern and no source file yet.
-  EditorPack();
+  // An empty pack with the usual picture name pattern and no source file yet. It
+  // never holds more levels than levelLimit (the game's own limit; tests make it small).
+  EditorPack() : EditorPack(size_t(MaxLevelCount)) {}
+  explicit EditorPack(size_t levelLimit);
 
   // Reads a pack source and its pictures and solutions (solutions/NAME.txt for the
   // picture NAME.png). False with every problem in `error`; the pack is unchanged then.
@@ -53,8 +57,10 @@ class EditorPack {
   // ("code"). False with the reason when the value is refused; the level is unchanged.
   bool SetProperty(size_t index, const std::string& key, const std::string& value, std::string& error);
 
+  // The pack holds as many levels as it may: adding and duplicating do nothing then.
+  bool Full() const;
   // A new level with an empty (white) field after `after` (or at the end when out of
-  // range); returns its index.
+  // range); returns its index (when Full, that of an existing level).
   size_t AddLevel(size_t after);
   size_t DuplicateLevel(size_t index);
   void DeleteLevel(size_t index);
@@ -81,6 +87,7 @@ class EditorPack {
   // Writes the source and every picture and solution into `folder` as `name`.
   bool WriteAll(const std::string& path, bool onlyChanged, std::string& error);
 
+  size_t levelLimit_;
   std::string sourcePath_;
   std::string pattern_;
   std::vector<EditorLevel> levels_;

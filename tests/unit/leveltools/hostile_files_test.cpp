@@ -8,6 +8,7 @@
 
 #include "contact_sheet.h"
 #include "folder_check.h"
+#include "levels/level_catalogue.h"
 #include "level_fixture.h"
 #include "pack_command.h"
 #include "platform/sdl/picture_files.h"
@@ -158,6 +159,30 @@ TEST_F(LevelToolTest, OutputsAreNotWrittenThroughLinksUnlessForced) {
   EXPECT_EQ(Read(Path("outside.txt")), "not yours");
   EXPECT_FALSE(fs::is_symlink(Path("out/palyak.dat")));
   EXPECT_EQ(Read(Path("out/palyak.dat")), catalogue);
+}
+
+TEST_F(LevelToolTest, APackPastTheGamesLevelLimitOrItsDiskIsRefusedBeforeTheFirstWrite) {
+  std::string error;
+  ASSERT_TRUE(SaveBmp24(GoodPicture(), Path("one.bmp"), error)) << error;
+  std::string text = "pattern level%.5d.bmp\n";
+  for (int32_t k = 0; k <= MaxLevelCount; ++k)
+    text += "level\nnumbers 712 " + std::to_string(k) +
+            "\npicture one.bmp\nstage 1\nnumber 1\nflow 4\nhold 3000\ntotal 2000\ngoal 500\ntext\ntext\ntext\ntext\n";
+  ASSERT_TRUE(WriteWholeFile(Path("pack.txt"), text, error)) << error;
+  std::ostringstream out, err;
+  EXPECT_EQ(PackCommand(Path("pack.txt"), Path("game"), out, err), 1);
+  EXPECT_EQ(err.str(), Path("pack.txt") + ": line " + std::to_string(13 * MaxLevelCount + 2) +
+                           ": level 1001: the game reads at most 1000 levels; nothing after this line is read\n"
+                           "Nothing written.\n");
+  EXPECT_FALSE(fs::exists(Path("game")));
+
+  // The disk's free room is looked at before the first write, from the nearest folder
+  // that exists.
+  EXPECT_EQ(NoRoomForPack(Path("game/deeper"), 1), "");
+  const std::string refused = NoRoomForPack(Path("game/deeper"), uint64_t{1} << 62);
+  EXPECT_EQ(refused.rfind("'" + Path("game/deeper") + "': the pack needs 4398046511104 MB and its disk has ", 0), 0u)
+      << refused;
+  EXPECT_NE(refused.find(" MB free; nothing is written"), std::string::npos) << refused;
 }
 
 TEST_F(LevelToolTest, ASheetOfAHugeCatalogueShowsItsFirstLevels) {
