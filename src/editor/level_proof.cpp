@@ -201,6 +201,13 @@ bool ReadProbeLevel(const JsonValue& level, ProbeReport& r) {
     r.Tools.push_back(v);
   }
   for (const std::string& tool : missing) r.Problems.push_back("--needs " + tool + ": the level has no " + tool);
+  // What the probe's bounds left out (read when given; a report may leave them off).
+  std::vector<std::string> notSearched, leftOut;
+  Strings(level, "notSearched", notSearched);
+  Strings(level, "leftOut", leftOut);
+  for (const std::string& tool : notSearched)
+    r.Problems.push_back("not shown needed: " + tool + " (the search without it was left out)");
+  for (const std::string& what : leftOut) r.Problems.push_back("left out: " + what);
   r.Summary = std::to_string(runs) + " runs, " + std::to_string(r.Shortcuts.size()) + " win(s), " +
               std::to_string(seconds) + " s" + (checkFailed ? ", CHECK FAILED" : "");
   return true;
