@@ -205,8 +205,10 @@ bool ReadProbeLevel(const JsonValue& level, ProbeReport& r) {
   std::vector<std::string> notSearched, leftOut;
   Strings(level, "notSearched", notSearched);
   Strings(level, "leftOut", leftOut);
-  for (const std::string& tool : notSearched)
-    r.Problems.push_back("not shown needed: " + tool + " (the search without it was left out)");
+  if (notSearched.size() == 1) r.Problems.push_back("not shown needed: " + notSearched[0] + " (the search without it was left out)");
+  if (notSearched.size() > 1)
+    r.Problems.push_back("not shown needed: " + notSearched[0] + " and " + std::to_string(notSearched.size() - 1) +
+                         " more tools (the searches without them were left out)");
   for (const std::string& what : leftOut) r.Problems.push_back("left out: " + what);
   r.Summary = std::to_string(runs) + " runs, " + std::to_string(r.Shortcuts.size()) + " win(s), " +
               std::to_string(seconds) + " s" + (checkFailed ? ", CHECK FAILED" : "");

@@ -40,5 +40,8 @@ struct ProbeFindings {
   bool failed = false;  // a check asked for failed
 };
 
+// "not shown needed: TOOL, ..." for the tools the bounds left unsearched (some named).
+std::string NotShownNeeded(const std::vector<std::string>& tools);
+
 void PrintProbeText(const ProbeFindings& f, std::ostream& out);
 void WriteProbeJson(const ProbeFindings& f, JsonWriter& json);

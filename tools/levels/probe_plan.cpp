@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "levelpack/level_source.h"
 
 namespace {
 // Adds what fits of `more` to the plan; false (and the count left out) when not all did.
@@ -15,13 +14,6 @@ bool AddWithin(ProbePlan& plan, std::vector<ProbeCandidate>& more, size_t maxRun
   return leftOut == 0;
 }
 
-std::string ToolList(const std::vector<int32_t>& tools) {
-  std::string names;
-  constexpr size_t Shown = 12;
-  for (size_t i = 0; i < tools.size() && i < Shown; ++i) names += (i ? ", " : "") + ToolNameOf(tools[i]);
-  if (tools.size() > Shown) names += " and " + std::to_string(tools.size() - Shown) + " more";
-  return names;
-}
 }  // namespace
 
 ProbePlan PlanProbe(const ProbeSearch& search, const std::vector<int32_t>& inventory, const LevelTimes& times,
@@ -63,8 +55,8 @@ ProbePlan PlanProbe(const ProbeSearch& search, const std::vector<int32_t>& inven
       plan.notSearched.push_back(tool);
   }
   if (!plan.notSearched.empty()) {
-    plan.leftOut.push_back("the search without " + ToolList(plan.notSearched) + " (at most " +
-                           std::to_string(bounds.maxRuns) + " runs a level)");
+    plan.leftOut.push_back("the search without each of " + std::to_string(plan.notSearched.size()) +
+                           " tool(s) (at most " + std::to_string(bounds.maxRuns) + " runs a level)");
   }
   return plan;
 }

@@ -74,7 +74,7 @@ std::string BmpHeader(int32_t width, int32_t height) {
   add(uint32_t(height), 4);
   add(1, 2);
   add(24, 2);
-  add(0, 24);
+  bmp.append(24, '\0');  // no compression, the rest of the info header
   return bmp;
 }
 

@@ -98,8 +98,8 @@ TEST(ProbePlan, TheSearchStaysWithinItsBoundsWhateverTheInventoryAndSaysWhatItLe
     EXPECT_EQ(labels.size(), plan.candidates.size());
     ASSERT_FALSE(plan.leftOut.empty());
     EXPECT_EQ(plan.leftOut.front(), "the inventory has 1000 tools; the spot and without searches use only the first 6");
-    EXPECT_NE(plan.leftOut.back().find(" and "), std::string::npos) << plan.leftOut.back();
-    EXPECT_NE(plan.leftOut.back().find("(at most 50000 runs a level)"), std::string::npos) << plan.leftOut.back();
+    EXPECT_EQ(plan.leftOut.back(), "the search without each of " + std::to_string(plan.notSearched.size()) +
+                                       " tool(s) (at most 50000 runs a level)");
     EXPECT_EQ(plan.withoutTools.size() + plan.notSearched.size(), thousand.size());
     EXPECT_GT(plan.notSearched.size(), 900u);
   }
