@@ -8,6 +8,8 @@
 
 #include "folder_check.h"
 #include "level_fixture.h"
+#include "levelpack/json_writer.h"
+#include "probe_findings.h"
 #include "probe_command.h"
 #include "probe_plan.h"
 #include "prove_command.h"
@@ -113,6 +115,29 @@ TEST(ProbePlan, TheSearchStaysWithinItsBoundsWhateverTheInventoryAndSaysWhatItLe
     EXPECT_TRUE(plan.notSearched.empty());
     EXPECT_LT(plan.candidates.size(), MaxProbeRuns);
   }
+}
+
+TEST(ProbePlan, WhatWasLeftOutIsPrintedAndInTheJson) {
+  ProbeFindings f;
+  f.code = "MANY";
+  f.runs = 50001;
+  f.failed = true;
+  for (int t = 0; t < 14; ++t) f.notSearched.push_back(std::to_string(t + 20));
+  f.leftOut = {"the inventory has 1000 tools; the spot and without searches use only the first 6",
+               "the search without each of 14 tool(s) (at most 50000 runs a level)"};
+  std::ostringstream text;
+  PrintProbeText(f, text);
+  EXPECT_EQ(text.str(),
+            "MANY: not shown needed: 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31 and 2 more (the searches without "
+            "them were left out)\n"
+            "MANY: left out: the inventory has 1000 tools; the spot and without searches use only the first 6\n"
+            "MANY: left out: the search without each of 14 tool(s) (at most 50000 runs a level)\n"
+            "MANY: 50001 runs, 0 win(s), 0 s, CHECK FAILED\n");
+  JsonWriter json;
+  WriteProbeJson(f, json);
+  const std::string written = json.Text();
+  EXPECT_NE(written.find(R"("notSearched":["20","21",)"), std::string::npos) << written;
+  EXPECT_NE(written.find(R"("leftOut":["the inventory has 1000 tools;)"), std::string::npos) << written;
 }
 
 }  // namespace
