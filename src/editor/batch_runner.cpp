@@ -13,6 +13,7 @@
 #include "editor/level_proof.h"
 #include "editor/proof_setup.h"
 #include "levelpack/level_files.h"
+#include "levels/level_catalogue.h"
 #include "platform/regular_file.h"
 #include "world/field.h"
 
@@ -28,6 +29,10 @@ struct BatchState {
 
 // How far past the field's edge a shape's positions may lie.
 constexpr int32_t MaxReach = 4 * FieldSide;
+
+std::string PackFull() {
+  return "the pack has " + std::to_string(MaxLevelCount) + " levels, the most the game reads; no level is added";
+}
 
 bool Numbers(const std::vector<std::string>& words, size_t from, std::vector<int32_t>& values) {
   for (size_t i = from; i < words.size(); ++i) {
@@ -76,6 +81,7 @@ class Batch {
     if (a == "export") return Need(w, 2, error) && Export(RestOf(line, 1), error);
     if (a == "check") return Check(error);
     if (a == "add") {
+      if (s_.pack.Full()) return Fail(PackFull(), error);
       s_.selected = s_.pack.AddLevel(s_.selected);
       out_ << "level " << s_.selected + 1 << ": " << LevelCode(s_.pack.Level(s_.selected)) << "\n";
       return true;
@@ -105,6 +111,7 @@ class Batch {
     if (s_.pack.LevelCount() == 0) return Fail("the pack has no level yet (use add)", error);
     const size_t k = s_.selected;
     if (a == "duplicate") {
+      if (s_.pack.Full()) return Fail(PackFull(), error);
       s_.selected = s_.pack.DuplicateLevel(k);
       return true;
     }

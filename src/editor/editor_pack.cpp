@@ -79,7 +79,8 @@ bool AllOpaque(const Bitmap32& picture) {
 }
 }  // namespace
 
-EditorPack::EditorPack() : pattern_(DefaultPattern), layout_(NewSourceLayout(DefaultPattern)) {}
+EditorPack::EditorPack(size_t levelLimit)
+    : levelLimit_(levelLimit), pattern_(DefaultPattern), layout_(NewSourceLayout(DefaultPattern)) {}
 
 bool EditorPack::OpenSource(const std::string& path, std::string& error) {
   std::string text;
@@ -89,6 +90,11 @@ bool EditorPack::OpenSource(const std::string& path, std::string& error) {
   if (!ParseLevelSource(text, source, errors)) {
     error = path + ":";
     for (const std::string& e : errors) error += "\n" + e;
+    return false;
+  }
+  if (source.Levels.size() > levelLimit_) {
+    error = path + ": " + std::to_string(source.Levels.size()) + " levels; the editor holds at most " +
+            std::to_string(levelLimit_);
     return false;
   }
   std::vector<EditorLevel> levels(source.Levels.size());
@@ -169,17 +175,22 @@ bool EditorPack::OpenGameFolder(const std::string& folder, const CompanionProgra
 }
 
 std::string EditorPack::NewPictureName(const std::string& stem) const {
-  std::set<std::string> used;
-  for (const EditorLevel& l : levels_) used.insert(l.Props.Picture);
+  // One look through the levels for each name tried: the first is nearly always free.
+  const auto used = [&](const std::string& name) {
+    return std::any_of(levels_.begin(), levels_.end(), [&](const EditorLevel& l) { return l.Props.Picture == name; });
+  };
   for (int32_t n = 1;; ++n) {
     const std::string name = JoinPath(PictureFolder, stem + "-" + std::to_string(n) + ".png");
     std::error_code ec;
     const bool onDisk = !sourcePath_.empty() && fs::exists(JoinPath(FolderOf(sourcePath_), name), ec);
-    if (!used.count(name) && !onDisk) return name;
+    if (!used(name) && !onDisk) return name;
   }
 }
 
+bool EditorPack::Full() const { return levels_.size() >= levelLimit_; }
+
 size_t EditorPack::AddLevel(size_t after) {
+  if (Full()) return std::min(after, levels_.size() - 1);
   EditorLevel level;
   level.Picture.SetSize(FieldSide, FieldSide);
   level.Picture.Clear(ArgbOfPacked(EmptyColour));
@@ -208,6 +219,7 @@ size_t EditorPack::AddLevel(size_t after) {
 }
 
 size_t EditorPack::DuplicateLevel(size_t index) {
+  if (Full()) return std::min(index, levels_.size() - 1);
   EditorLevel copy = levels_.at(index);
   copy.History.Clear();
   copy.Id = NextLevelId();

@@ -3,6 +3,7 @@
 // the editor's window and its batch mode both drive this.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "editor/editor_level.h"
 #include "editor/pack_history.h"
 #include "levelpack/source_layout.h"
+#include "levels/level_catalogue.h"
 
 // What an undo or redo changed: the level to show, and whether the list changed.
 struct HistoryMove {
@@ -29,8 +31,10 @@ struct PackProblem {
 
 class EditorPack {
  public:
-  // An empty pack with the usual picture name pattern and no source file yet.
-  EditorPack();
+  // An empty pack with the usual picture name pattern and no source file yet. It
+  // never holds more levels than levelLimit (the game's own limit; tests make it small).
+  EditorPack() : EditorPack(size_t(MaxLevelCount)) {}
+  explicit EditorPack(size_t levelLimit);
 
   // Reads a pack source and its pictures and solutions (solutions/NAME.txt for the
   // picture NAME.png). False with every problem in `error`; the pack is unchanged then.
@@ -71,8 +75,10 @@ class EditorPack {
                    bool typing = false);
   void EndTyping() { history_.EndTyping(); }
 
+  // The pack holds as many levels as it may: adding and duplicating do nothing then.
+  bool Full() const;
   // A new level with an empty (white) field after `after` (or at the end when out of
-  // range); returns its index.
+  // range); returns its index (when Full, that of an existing level).
   size_t AddLevel(size_t after);
   size_t DuplicateLevel(size_t index);
   void DeleteLevel(size_t index);
@@ -125,6 +131,7 @@ class EditorPack {
   }
   HistoryMove Apply(PackStep& step, bool undo);
 
+  size_t levelLimit_;
   std::string sourcePath_;
   std::string gameFolder_;  // the game folder the pack was unpacked from, "" for a source
   std::string pattern_;

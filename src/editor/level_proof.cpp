@@ -201,6 +201,15 @@ bool ReadProbeLevel(const JsonValue& level, ProbeReport& r) {
     r.Tools.push_back(v);
   }
   for (const std::string& tool : missing) r.Problems.push_back("--needs " + tool + ": the level has no " + tool);
+  // What the probe's bounds left out (read when given; a report may leave them off).
+  std::vector<std::string> notSearched, leftOut;
+  Strings(level, "notSearched", notSearched);
+  Strings(level, "leftOut", leftOut);
+  if (notSearched.size() == 1) r.Problems.push_back("not shown needed: " + notSearched[0] + " (the search without it was left out)");
+  if (notSearched.size() > 1)
+    r.Problems.push_back("not shown needed: " + notSearched[0] + " and " + std::to_string(notSearched.size() - 1) +
+                         " more tools (the searches without them were left out)");
+  for (const std::string& what : leftOut) r.Problems.push_back("left out: " + what);
   r.Summary = std::to_string(runs) + " runs, " + std::to_string(r.Shortcuts.size()) + " win(s), " +
               std::to_string(seconds) + " s" + (checkFailed ? ", CHECK FAILED" : "");
   return true;

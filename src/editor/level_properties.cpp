@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <unordered_set>
 
 #include "levelpack/code_numbers.h"
 #include "levelpack/panel_text.h"
@@ -35,13 +36,14 @@ bool SetLevelCode(std::vector<EditorLevel>& levels, size_t index, const std::str
 }
 
 std::string SuggestLevelCode(const std::vector<EditorLevel>& levels) {
+  // The codes are gathered once: a pack of thousands of levels tries thousands of names.
+  std::unordered_set<std::string> taken;
+  for (const EditorLevel& l : levels) taken.insert(LevelCode(l));
   // "UJ" is "new"; the number makes it unique.
   for (int32_t n = 1;; ++n) {
     const std::string code = "UJ" + std::to_string(n) + "X";
-    bool taken = false;
-    for (const EditorLevel& l : levels) taken = taken || LevelCode(l) == code;
     int32_t a = 0, b = 0;
-    if (!taken && CodeNumbersFor(code, a, b)) return code;
+    if (!taken.count(code) && CodeNumbersFor(code, a, b)) return code;
   }
 }
 

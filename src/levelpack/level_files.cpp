@@ -1,12 +1,12 @@
 #include "levelpack/level_files.h"
 
-#include <cctype>
 #include <cstring>
 
 #include <sstream>
 
 #include "levels/level_catalogue.h"
 #include "levels/level_file_name.h"
+#include "platform/bmp_header.h"
 #include "platform/sdl/picture_files.h"
 #include "platform/regular_file.h"
 #include "platform/replace_file.h"
@@ -53,59 +53,72 @@ bool IsPlainFileName(const std::string& name) {
 }
 
 namespace {
-bool EndsWithNoCase(const std::string& text, const std::string& suffix) {
-  if (text.size() < suffix.size()) return false;
-  for (size_t i = 0; i < suffix.size(); ++i) {
-    const char c = text[text.size() - suffix.size() + i];
-    if (std::tolower(static_cast<unsigned char>(c)) != suffix[i]) return false;
-  }
+enum class PictureFormat { Png, Bmp, Other };
+
+// Told by the file's first bytes, never by its name: a BMP named .png is a BMP.
+PictureFormat FormatOf(const std::string& bytes) {
+  if (bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) return PictureFormat::Png;
+  if (bytes.compare(0, 2, "BM") == 0) return PictureFormat::Bmp;
+  return PictureFormat::Other;
+}
+
+// The size the header claims; false when it cannot be read there (the decoder then
+// says what is wrong).
+bool ClaimedSize(const std::string& bytes, PictureFormat format, int64_t& width, int64_t& height) {
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  if (format == PictureFormat::Bmp) return BmpClaimedSize(data, bytes.size(), width, height);
+  if (bytes.size() < 24 || bytes.compare(12, 4, "IHDR") != 0) return false;
+  const auto bigEndian = [&](size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = (v << 8) | data[at + i];
+    return int64_t(v);
+  };
+  width = bigEndian(16);
+  height = bigEndian(20);
   return true;
 }
 }  // namespace
 
 bool LoadAuthorPicture(const std::string& path, Bitmap32& picture, std::string& error) {
-  if (EndsWithNoCase(path, ".png")) {
-    std::string bytes;
-    const std::string name = NameForMessage(path);
-    if (!ReadNamedFile(path, MaxLevelPictureFileSize, "'" + name + "'", bytes, error)) return false;
-    if (bytes.empty()) {
-      error = "the picture '" + name + "' is empty";
-      return false;
-    }
-    // The decoder allocates what the header claims before it reads a pixel.
-    if (bytes.size() >= 24 && bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0 && bytes.compare(12, 4, "IHDR") == 0) {
-      const auto side = [&](size_t at) {
-        uint32_t v = 0;
-        for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
-        return v;
-      };
-      if (side(16) > uint32_t(MaxLevelPictureSide) || side(20) > uint32_t(MaxLevelPictureSide)) {
-        error = "the picture '" + name + "' claims " + std::to_string(side(16)) + " x " + std::to_string(side(20)) +
-                " pixels; the game reads at most " + std::to_string(MaxLevelPictureSide) + " x " +
-                std::to_string(MaxLevelPictureSide);
+  std::string bytes;
+  const std::string name = NameForMessage(path);
+  if (!ReadNamedFile(path, MaxLevelPictureFileSize, "'" + name + "'", bytes, error)) return false;
+  if (bytes.empty()) {
+    error = "the picture '" + name + "' is empty";
+    return false;
+  }
+  const PictureFormat format = FormatOf(bytes);
+  if (format == PictureFormat::Other) {
+    error = "the picture '" + name + "' is neither a PNG nor a BMP picture (by its first bytes, whatever its name)";
+    return false;
+  }
+  // The decoders allocate what the header claims before they read a pixel.
+  int64_t width = 0, height = 0;
+  if (ClaimedSize(bytes, format, width, height) && (width > MaxLevelPictureSide || height > MaxLevelPictureSide)) {
+    error = "the picture '" + name + "' claims " + std::to_string(width) + " x " + std::to_string(height) +
+            " pixels; the game reads at most " + std::to_string(MaxLevelPictureSide) + " x " +
+            std::to_string(MaxLevelPictureSide);
+    return false;
+  }
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  const bool decoded = format == PictureFormat::Png ? LoadPngFromMemory(data, bytes.size(), picture, error)
+                                                    : LoadBmpFromMemory(data, bytes.size(), picture, error);
+  if (!decoded) {
+    error = "the picture '" + name + "' cannot be read: " + error;
+    return false;
+  }
+  // The field has no transparency, and what colour a paint program keeps under a
+  // transparent pixel is anyone's guess: such pixels are refused, not guessed.
+  for (int32_t y = 0; y < picture.Height; ++y) {
+    for (int32_t x = 0; x < picture.Width; ++x) {
+      if (AlphaOf(picture.At(x, y)) != 255) {
+        error = "the picture '" + path + "' has transparent pixels (the first at x " + std::to_string(x) + ", y " +
+                std::to_string(y) + "); paint empty space opaque white";
         return false;
       }
     }
-    if (!LoadPngFromMemory(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), picture, error)) {
-      error = "the picture '" + name + "' cannot be read: " + error;
-      return false;
-    }
-    // The field has no transparency, and what colour a paint program keeps under a
-    // transparent pixel is anyone's guess: such pixels are refused, not guessed.
-    for (int32_t y = 0; y < picture.Height; ++y) {
-      for (int32_t x = 0; x < picture.Width; ++x) {
-        if (AlphaOf(picture.At(x, y)) != 255) {
-          error = "the picture '" + path + "' has transparent pixels (the first at x " + std::to_string(x) + ", y " +
-                  std::to_string(y) + "); paint empty space opaque white";
-          return false;
-        }
-      }
-    }
-    return true;
   }
-  if (EndsWithNoCase(path, ".bmp")) return LoadBmpPicture(path, picture, error);
-  error = "the picture '" + path + "' is neither a .png nor a .bmp file";
-  return false;
+  return true;
 }
 
 bool LoadFolderCatalogue(const std::string& folder, std::string& bytes, std::ostream& err) {

@@ -32,7 +32,7 @@ bool LoadFolderCatalogue(const std::string& folder, std::string& bytes, std::ost
 bool PictureNameOf(const std::string& pattern, int32_t index, std::string& name, std::string& error);
 bool IsPlainFileName(const std::string& name);
 
-// A PNG or BMP picture by its extension (any case); BMPs through the game's loader,
-// PNGs read as regular files and refused when the header claims more than the game's
-// largest picture (MaxLevelPictureSide) before they are decoded.
+// A PNG or BMP picture, told by its first bytes (not by its name), read as a regular
+// file and refused when the header claims more than the game's largest picture
+// (MaxLevelPictureSide) before it is decoded.
 bool LoadAuthorPicture(const std::string& path, Bitmap32& picture, std::string& error);

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "levelpack/code_numbers.h"
+#include "levels/level_catalogue.h"
 #include "platform/sdl/cp1250_text.h"
 
 namespace {
@@ -66,6 +67,8 @@ class Parser {
     Key(key, value);
   }
 
+  bool Stopped() const { return stopped_; }
+
   void End() {
     FinishLevel();
     if (!patternSeen_) Error(0, "the pack has no `pattern` line (the picture file name pattern, e.g. level%.2d.bmp)");
@@ -91,6 +94,11 @@ class Parser {
     if (key == "level") {
       if (!Words(value).empty()) Error("`level` takes no value");
       FinishLevel();
+      if (source_.Levels.size() >= size_t(MaxLevelCount)) {
+        stopped_ = true;  // nothing after it is read
+        return Error("level " + std::to_string(MaxLevelCount + 1) + ": the game reads at most " +
+                     std::to_string(MaxLevelCount) + " levels; nothing after this line is read");
+      }
       inLevel_ = true;
       level_ = LevelBuilder{};
       level_.Level.Line = line_;
@@ -118,6 +126,10 @@ class Parser {
         } else {
           l.Tools.push_back(tool);
         }
+      }
+      if (l.Tools.size() > size_t(MaxToolCount)) {
+        Error(std::to_string(l.Tools.size()) + " tools; the game reads at most " + std::to_string(MaxToolCount) +
+              " for a level");
       }
       return;
     }
@@ -191,6 +203,7 @@ class Parser {
   int32_t line_ = 0;
   bool patternSeen_ = false;
   bool inLevel_ = false;
+  bool stopped_ = false;
   LevelBuilder level_;
 };
 
@@ -202,7 +215,7 @@ bool ParseLevelSource(std::string_view text, LevelSource& source, std::vector<st
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte-order mark some editors write
   Parser parser(source, errors);
   int32_t number = 0;
-  while (!text.empty()) {
+  while (!text.empty() && !parser.Stopped()) {
     const size_t end = text.find('\n');
     parser.Line(++number, text.substr(0, end));
     if (end == std::string_view::npos) break;

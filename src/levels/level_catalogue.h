@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 
-// Far beyond any real catalogue; they only keep a broken file from asking for
-// unbounded memory (each tool line and each level is its own allocation).
-inline constexpr int32_t MaxLevelCount = 10000;
+// Far beyond any real catalogue (the shipped one has 30 levels); they keep a broken
+// file from asking for unbounded memory (each tool line and each level is its own
+// allocation). The level tools and the editor hold the same level limit, and a level
+// there is a 400 x 400 picture: some 0.9 MB in the editor, 0.5 MB written by a pack.
+inline constexpr int32_t MaxLevelCount = 1000;
 inline constexpr int32_t MaxToolCount = 1000;
 // ParticleTotal has no limit here: reading it allocates nothing, and the emission
 // bounds the particles it keeps (MaxParticles, world/particles.h).

@@ -11,3 +11,7 @@
 // maxSide pixels. Anything that is not a readable BMP header is accepted here and left
 // to the reader, which reports it in its own words.
 bool BmpHeaderSizeAcceptable(const unsigned char* data, size_t size, int32_t maxSide, std::string& reason);
+
+// The width and height a BMP header claims (a bottom-up picture's height made
+// positive); false when the bytes hold no BMP header to read them from.
+bool BmpClaimedSize(const unsigned char* data, size_t size, int64_t& width, int64_t& height);

@@ -15,7 +15,6 @@
 #include "platform/sdl/picture_files.h"
 #include "platform/text_file.h"
 #include "presentation/artwork_lists.h"
-#include "world/particles.h"
 
 namespace {
 
@@ -40,18 +39,7 @@ void CheckNumbers(const TLevelEntry& e, int32_t level, std::vector<FolderProblem
     add("the goal " + std::to_string(e.Goal) + " is more than the particle total " + std::to_string(e.ParticleTotal) +
         ": the level cannot be won");
   }
-  if (e.ParticleTotal > MaxParticles) {
-    add("the particle total " + std::to_string(e.ParticleTotal) + " is more than the game ever emits (" +
-        std::to_string(MaxParticles) + ")");
-  }
-  if (e.FlowRate < MinFlowRate || e.FlowRate > MaxFlowRate) {
-    add("the flow rate " + std::to_string(e.FlowRate) + " is outside " + std::to_string(MinFlowRate) + " to " +
-        std::to_string(MaxFlowRate) + " particles per pass");
-  }
-  if (e.HoldTime < MinHoldTime || e.HoldTime > MaxHoldTime) {
-    add("the hold time " + std::to_string(e.HoldTime) + " ms is outside " + std::to_string(MinHoldTime) + " to " +
-        std::to_string(MaxHoldTime) + " ms");
-  }
+  for (const std::string& problem : RunLengthProblems(e)) add(problem);
   if (e.StageNumber < 1 || e.LevelNumber < 1) {
     add("stage " + std::to_string(e.StageNumber) + ", level " + std::to_string(e.LevelNumber) +
         ": the panel shows these numbers; use 1 or more");

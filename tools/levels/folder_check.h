@@ -6,15 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "level_limits.h"
+
 class JsonWriter;
 
-// The ranges a playable level keeps within. The flow bar is full at 10 particles per
-// game-loop pass; far beyond that a level floods in a few seconds. A hold time is a
-// wait before the water starts; a minute is already long.
-inline constexpr int32_t MinFlowRate = 1;
-inline constexpr int32_t MaxFlowRate = 50;
-inline constexpr int32_t MinHoldTime = 0;
-inline constexpr int32_t MaxHoldTime = 60000;
 // The code box opens with this code, so the first level should have it.
 inline constexpr const char* FirstLevelCode = "START";
 

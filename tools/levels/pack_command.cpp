@@ -85,6 +85,23 @@ std::string LinkAmongOutputs(const std::string& folder, std::vector<std::string>
   return "";
 }
 
+// What writing the pack adds to its disk: every picture at 24 bits a pixel and the
+// catalogue, less the files of the same names it replaces, and one picture more while
+// a file and its replacement stand side by side.
+uint64_t PackBytes(const LevelSource& source, const std::vector<std::string>& names, const std::string& folder) {
+  constexpr uint64_t PictureBytes = 54 + uint64_t(LevelPictureSide) * ((LevelPictureSide * 3 + 3) / 4 * 4);
+  const uint64_t written = PictureBytes * source.Levels.size() + CatalogueBytes(source).size();
+  uint64_t replaced = 0;
+  std::vector<std::string> outputs = names;
+  outputs.push_back("palyak.dat");
+  for (const std::string& name : outputs) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(JoinPath(folder, name), ec);
+    if (!ec) replaced += size;
+  }
+  return (written > replaced ? written - replaced : 0) + PictureBytes;
+}
+
 // Writes the pictures and the catalogue; false with the first error.
 bool WritePack(const std::string& sourcePath, const LevelSource& source, const std::vector<std::string>& names,
                const std::string& folder, bool force, std::string& error) {
@@ -122,6 +139,12 @@ PackOutcome Pack(const std::string& sourcePath, const std::string& folder, bool 
     o.nothingWritten = true;
     return o;
   }
+  const std::string room = NoRoomForPack(folder, PackBytes(source, names, folder));
+  if (!room.empty()) {
+    o.stopped.push_back({0, -1, -1, room});
+    o.nothingWritten = true;
+    return o;
+  }
   if (!WritePack(sourcePath, source, names, folder, force, error)) {
     o.stopped.push_back({0, -1, -1, error});
     return o;
@@ -140,6 +163,18 @@ void PrintPackText(const PackOutcome& o, const std::string& folder, std::ostream
   if (!o.found.empty()) err << o.found.size() << " problem(s) in the packed folder; see above.\n";
 }
 }  // namespace
+
+std::string NoRoomForPack(const std::string& folder, uint64_t bytes) {
+  std::filesystem::path existing = folder.empty() ? "." : folder;
+  std::error_code ec;
+  while (!std::filesystem::exists(existing, ec) && existing.has_parent_path() && existing != existing.parent_path())
+    existing = existing.parent_path();
+  const std::filesystem::space_info space = std::filesystem::space(existing.empty() ? "." : existing, ec);
+  if (ec || space.available == static_cast<std::uintmax_t>(-1) || bytes <= space.available) return "";
+  constexpr uint64_t MB = 1 << 20;
+  return "'" + folder + "': the pack needs " + std::to_string((bytes + MB - 1) / MB) + " MB and its disk has " +
+         std::to_string(space.available / MB) + " MB free; nothing is written";
+}
 
 int PackCommand(const std::string& sourcePath, const std::string& folder, std::ostream& out, std::ostream& err,
                 bool force, bool json) {

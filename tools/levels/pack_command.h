@@ -1,6 +1,8 @@
 // `vamo-levels pack SOURCE -o DIR`: builds a game folder from a level pack source.
 #pragma once
 
+#include <cstdint>
+
 #include <ostream>
 #include <string>
 
@@ -11,3 +13,7 @@
 // out as one JSON object instead: the levels packed and every problem.
 int PackCommand(const std::string& sourcePath, const std::string& folder, std::ostream& out, std::ostream& err,
                 bool force = false, bool json = false);
+
+// Why `bytes` more would not fit on the disk that holds `folder` (or the nearest
+// folder above it that exists); "" when they fit or the free room cannot be told.
+std::string NoRoomForPack(const std::string& folder, uint64_t bytes);

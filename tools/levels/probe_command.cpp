@@ -8,11 +8,13 @@
 #include <sstream>
 
 #include "levelpack/level_files.h"
+#include "level_limits.h"
 #include "level_run.h"
 #include "levelpack/level_source.h"
 #include "levelpack/json_writer.h"
 #include "probe_findings.h"
 #include "probe_families.h"
+#include "probe_plan.h"
 #include "run_pool.h"
 
 namespace {
@@ -20,13 +22,10 @@ struct ProbeOptions {
   std::string gameDir;
   std::string code;
   int level = 0;  // catalogue index, 0: not given
-  bool deep = false;
+  ProbeSearch search;
   int jobs = 2;
   std::string outDir = "probe-wins";
-  bool forbidOneAction = false;
   bool json = false;  // the findings as JSON on standard output
-  std::vector<int32_t> needs;
-  bool explicitChecks() const { return forbidOneAction || !needs.empty(); }
 };
 
 bool ParseInt(const std::string& text, int& value) {
@@ -54,13 +53,13 @@ bool ParseProbeOptions(const std::vector<std::string>& args, ProbeOptions& o, st
     };
     std::string v;
     if (a == "--fast") {
-      o.deep = false;
+      o.search.deep = false;
     } else if (a == "--deep") {
-      o.deep = true;
+      o.search.deep = true;
     } else if (a == "--json") {
       o.json = true;
     } else if (a == "--forbid-one-action") {
-      o.forbidOneAction = true;
+      o.search.forbidOneAction = true;
     } else if (a == "--code") {
       if (!value(o.code) || o.code.empty()) return error = "--code needs a level code", false;
     } else if (a == "--level") {
@@ -76,9 +75,9 @@ bool ParseProbeOptions(const std::vector<std::string>& args, ProbeOptions& o, st
       while (std::getline(names, name, ',')) {
         int32_t tool = 0;
         if (!ToolValueOf(name, tool)) return error = "--needs: unknown tool '" + name + "'", false;
-        o.needs.push_back(tool);
+        o.search.needs.push_back(tool);
       }
-      if (o.needs.empty()) return error = "--needs needs tool names", false;
+      if (o.search.needs.empty()) return error = "--needs needs tool names", false;
     } else if (a.rfind("--", 0) == 0) {
       return error = "unknown option " + a, false;
     } else if (o.gameDir.empty()) {
@@ -89,7 +88,7 @@ bool ParseProbeOptions(const std::vector<std::string>& args, ProbeOptions& o, st
   }
   if (o.gameDir.empty()) return error = "no game folder given", false;
   if (!o.code.empty() && o.level) return error = "--code and --level exclude each other", false;
-  if (!o.needs.empty() && o.code.empty() && !o.level) return error = "--needs needs one level (--code or --level)", false;
+  if (!o.search.needs.empty() && o.code.empty() && !o.level) return error = "--needs needs one level (--code or --level)", false;
   return true;
 }
 
@@ -97,31 +96,6 @@ std::vector<int32_t> Inventory(const TLevelEntry& e) {
   std::vector<int32_t> tools;
   for (int32_t j = 1; j <= e.ToolCount && j < int32_t(e.ToolList.size()); ++j) tools.push_back(e.ToolList[j]);
   return tools;
-}
-
-// The families to run: pushes always; spots and the without runs for all checks, or
-// only what the asked checks need. `withoutTools` gets the tools searched without.
-std::vector<ProbeCandidate> ChooseCandidates(const ProbeOptions& o, const std::vector<int32_t>& inventory,
-                                             const LevelTimes& times, std::vector<int32_t>& withoutTools) {
-  const ProbeGrid grid = o.deep ? DeepGrid() : FastGrid();
-  const bool all = !o.explicitChecks();
-  std::vector<ProbeCandidate> candidates = PushCandidates(times, grid);
-  if (all || o.forbidOneAction) {
-    auto spots = SpotCandidates(times, grid, inventory, !all, {});
-    candidates.insert(candidates.end(), spots.begin(), spots.end());
-  }
-  for (int32_t tool : inventory)
-    if ((all || std::count(o.needs.begin(), o.needs.end(), tool)) &&
-        !std::count(withoutTools.begin(), withoutTools.end(), tool))
-      withoutTools.push_back(tool);
-  for (int32_t tool : withoutTools) {
-    std::vector<int32_t> rest;
-    for (int32_t t : inventory)
-      if (t != tool) rest.push_back(t);
-    auto without = SpotCandidates(times, grid, rest, false, {tool});
-    candidates.insert(candidates.end(), without.begin(), without.end());
-  }
-  return candidates;
 }
 
 // Runs every candidate. The later families stop a minute after the flow starts (fast)
@@ -133,13 +107,13 @@ std::vector<LevelRunResult> RunCandidates(const ProbeOptions& o, const LevelRun&
     LevelRun run = base;
     run.events = c.events;
     run.removedTools = c.removedTools;
-    if (!o.deep) {
+    if (!o.search.deep) {
       run.framesAfterEmission = -1;
       run.frameLimit = times.flowStart + FramesPerMinute;
     }
     runs.push_back(run);
   }
-  err << "probe " << base.code << ": " << runs.size() << " runs (" << (o.deep ? "deep" : "fast") << ", " << o.jobs
+  err << "probe " << base.code << ": " << runs.size() << " runs (" << (o.search.deep ? "deep" : "fast") << ", " << o.jobs
       << " jobs)\n";
   size_t lastShown = 0;
   return RunAll(runs, o.jobs, [&](size_t done, size_t total) {
@@ -154,25 +128,51 @@ std::vector<LevelRunResult> RunCandidates(const ProbeOptions& o, const LevelRun&
   });
 }
 
-// A tool is needed when nothing searched wins without it; --needs fails otherwise.
-void JudgeTools(const ProbeOptions& o, const std::vector<int32_t>& inventory, const std::vector<int32_t>& withoutTools,
+// A tool is needed when nothing searched wins without it; --needs fails otherwise, and
+// also for a tool the bounds left unsearched (it is not shown needed).
+void JudgeTools(const ProbeOptions& o, const std::vector<int32_t>& inventory, const ProbePlan& plan,
                 const std::vector<const ProbeCandidate*>& winners, ProbeFindings& f) {
-  for (int32_t tool : withoutTools) {
-    const ProbeCandidate* witness = nullptr;
-    for (const ProbeCandidate* c : winners)
-      if (c->family == ProbeFamily::Idle || c->family == ProbeFamily::Push ||
-          (c->family == ProbeFamily::Without && c->removedTools == std::vector<int32_t>{tool})) {
-        witness = c;
-        break;
-      }
-    f.tools.push_back({ToolNameOf(tool), !witness, witness ? witness->label : ""});
-    if (witness && std::count(o.needs.begin(), o.needs.end(), tool)) f.failed = true;
-  }
-  for (int32_t tool : o.needs)
+  const std::vector<int32_t>& needs = o.search.needs;
+  for (const std::vector<int32_t>* tools : {&plan.withoutTools, &plan.notSearched})
+    for (int32_t tool : *tools) {
+      const ProbeCandidate* witness = nullptr;
+      for (const ProbeCandidate* c : winners)
+        if (c->family == ProbeFamily::Idle || c->family == ProbeFamily::Push ||
+            (c->family == ProbeFamily::Without && c->removedTools == std::vector<int32_t>{tool})) {
+          witness = c;
+          break;
+        }
+      const bool searched = tools == &plan.withoutTools;
+      if (witness || searched)
+        f.tools.push_back({ToolNameOf(tool), !witness, witness ? witness->label : ""});
+      else
+        f.notSearched.push_back(ToolNameOf(tool));
+      if ((witness || !searched) && std::count(needs.begin(), needs.end(), tool)) f.failed = true;
+    }
+  for (int32_t tool : needs)
     if (!std::count(inventory.begin(), inventory.end(), tool)) {
       f.missingNeeds.push_back(ToolNameOf(tool));
       f.failed = true;
     }
+}
+
+// The scripts of the wins go into folders under `dir`, made when a win is found: a
+// file in its place (or in the place of a folder above it) is refused before any run.
+bool CanHoldWinScripts(const std::string& dir, std::string& error) {
+  std::error_code ec;
+  for (std::filesystem::path p = dir; !p.empty(); p = p.parent_path()) {
+    const auto status = std::filesystem::status(p, ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
+      if (p == p.parent_path()) break;
+      continue;
+    }
+    if (status.type() != std::filesystem::file_type::directory) {
+      error = "'" + dir + "': '" + p.string() + "' is not a folder; the scripts of the wins go into folders under it";
+      return false;
+    }
+    return true;
+  }
+  return true;
 }
 
 // Probes one level: every win is kept with a script that replays it.
@@ -180,6 +180,14 @@ ProbeFindings ProbeLevel(const ProbeOptions& o, const TLevelEntry& entry, std::o
   ProbeFindings f;
   f.code = entry.Code.str();
   const std::vector<int32_t> inventory = Inventory(entry);
+  const std::filesystem::path folder = std::filesystem::path(o.outDir) / f.code;
+  std::string outside = RunLengthRefusal(entry);
+  if (outside.empty() && !CanHoldWinScripts(folder.string(), outside)) outside = "--out " + outside;
+  if (!outside.empty()) {
+    f.cannotProbe = outside;
+    f.failed = true;
+    return f;
+  }
   const auto began = std::chrono::steady_clock::now();
   err << "probe " << f.code << ": idle run\n";
   LevelRun base;
@@ -194,8 +202,9 @@ ProbeFindings ProbeLevel(const ProbeOptions& o, const TLevelEntry& entry, std::o
     return f;
   }
   const LevelTimes times{idle.playStartFrame, idle.flowStartFrame};
-  std::vector<int32_t> withoutTools;
-  const std::vector<ProbeCandidate> candidates = ChooseCandidates(o, inventory, times, withoutTools);
+  const ProbePlan plan = PlanProbe(o.search, inventory, times);
+  const std::vector<ProbeCandidate>& candidates = plan.candidates;
+  f.leftOut = plan.leftOut;
   const std::vector<LevelRunResult> results = RunCandidates(o, base, times, candidates, err);
 
   std::vector<std::pair<const ProbeCandidate*, const LevelRunResult*>> wins;
@@ -205,7 +214,6 @@ ProbeFindings ProbeLevel(const ProbeOptions& o, const TLevelEntry& entry, std::o
     if (!results[i].error.empty()) f.failedRuns.push_back({candidates[i].label, results[i].error});
     if (results[i].won) wins.push_back({&candidates[i], &results[i]});
   }
-  const std::filesystem::path folder = std::filesystem::path(o.outDir) / f.code;
   std::vector<const ProbeCandidate*> winners;
   for (const auto& [c, r] : wins) {
     std::error_code ec;
@@ -215,9 +223,10 @@ ProbeFindings ProbeLevel(const ProbeOptions& o, const TLevelEntry& entry, std::o
     WriteWholeFile(w.script, CandidateScript(*c, f.code), w.writeError, false);
     f.wins.push_back(w);
     winners.push_back(c);
-    if (o.forbidOneAction && c->oneAction) f.failed = true;
+    if (o.search.forbidOneAction && c->oneAction) f.failed = true;
+    if (!w.writeError.empty()) f.failed = true;  // a win nobody can replay
   }
-  JudgeTools(o, inventory, withoutTools, winners, f);
+  JudgeTools(o, inventory, plan, winners, f);
   f.runs = candidates.size() + 1;
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   f.seconds = int(seconds + 0.5);
@@ -230,6 +239,10 @@ int ProbeCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   std::string error;
   if (!ParseProbeOptions(args, o, error)) {
     err << "vamo-levels probe: " << error << "\n";
+    return 2;
+  }
+  if (!CanHoldWinScripts(o.outDir, error)) {
+    err << "vamo-levels probe: --out " << error << "\n";
     return 2;
   }
   std::vector<TLevelEntry> catalogue;

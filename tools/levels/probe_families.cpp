@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <unordered_set>
 
 #include "input/key_codes.h"
 #include "levelpack/level_source.h"
@@ -58,10 +59,11 @@ int64_t Face(EventList& list, int64_t at, uint16_t key) {
 // Uses the tools of subset (a bitmask over inventory) in inventory order, selecting each
 // with E as a player would: the selection starts at slot 1 and, after a use, stays on
 // the same slot, which then holds the next tool.
-std::string UseTools(EventList& list, int64_t at, const std::vector<int32_t>& inventory, unsigned subset) {
+std::string UseTools(EventList& list, int64_t at, const std::vector<int32_t>& inventory, size_t combined,
+                     unsigned subset) {
   std::string names;
   int selected = 1, position = 1;  // position: the slot the next unused tool sits in
-  for (size_t i = 0; i < inventory.size(); ++i) {
+  for (size_t i = 0; i < combined; ++i) {
     if (!(subset & (1u << i))) {
       ++position;
       continue;
@@ -128,9 +130,10 @@ std::vector<ProbeCandidate> PushCandidates(const LevelTimes& times, const ProbeG
 
 std::vector<ProbeCandidate> SpotCandidates(const LevelTimes& times, const ProbeGrid& grid,
                                            const std::vector<int32_t>& inventory, bool onlyAtStart,
-                                           const std::vector<int32_t>& removed) {
+                                           const std::vector<int32_t>& removed, size_t maxTools) {
   std::vector<ProbeCandidate> out;
-  const size_t n = std::min<size_t>(inventory.size(), 12);
+  // The subsets are bit masks of an unsigned.
+  const size_t n = std::min({inventory.size(), maxTools, size_t(16)});
   const std::string prefix = removed.empty() ? "spot" : "without-" + Joined(removed);
   struct Spot {
     uint16_t key;
@@ -181,7 +184,7 @@ std::vector<ProbeCandidate> SpotCandidates(const LevelTimes& times, const ProbeG
             use = Face(list, use, key);
             face = std::string("face-") + SideName(key);
           }
-          const std::string tools = UseTools(list, use, inventory, subset);
+          const std::string tools = UseTools(list, use, inventory, n, subset);
           ProbeCandidate c;
           c.family = removed.empty() ? ProbeFamily::Spot : ProbeFamily::Without;
           c.label = prefix + "-" + place + "-" + face + "-at-" + std::to_string(use) + "-" + tools;
@@ -195,9 +198,9 @@ std::vector<ProbeCandidate> SpotCandidates(const LevelTimes& times, const ProbeG
   }
   // Two delays can give the same frame (a late spot): keep one run of each.
   std::vector<ProbeCandidate> unique;
+  std::unordered_set<std::string> labels;
   for (ProbeCandidate& c : out)
-    if (std::none_of(unique.begin(), unique.end(), [&](const ProbeCandidate& u) { return u.label == c.label; }))
-      unique.push_back(std::move(c));
+    if (labels.insert(c.label).second) unique.push_back(std::move(c));
   return unique;
 }
 

@@ -3,6 +3,7 @@
 // for the replay, built from the timings of the level's own idle run.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,13 +41,18 @@ const char* FamilyName(ProbeFamily family);
 
 std::vector<ProbeCandidate> IdleCandidates();
 std::vector<ProbeCandidate> PushCandidates(const LevelTimes& times, const ProbeGrid& grid);
-// Every subset of inventory (catalogue tool values, in inventory order), the empty one
-// included, used at every spot, facing and time of the grid. With onlyAtStart, just
-// the one-tool uses where the cursor starts. Candidates carry removedTools and family
-// Without when removed is given.
+// The spot search combines only the first tools of the inventory: every subset of six
+// tools is already 63 uses at each spot, facing and time.
+inline constexpr size_t MaxCombinedTools = 6;
+
+// Every subset of the first maxTools of inventory (catalogue tool values, in inventory
+// order), the empty one included, used at every spot, facing and time of the grid.
+// With onlyAtStart, just the one-tool uses where the cursor starts. Candidates carry
+// removedTools and family Without when removed is given.
 std::vector<ProbeCandidate> SpotCandidates(const LevelTimes& times, const ProbeGrid& grid,
                                            const std::vector<int32_t>& inventory, bool onlyAtStart,
-                                           const std::vector<int32_t>& removed = {});
+                                           const std::vector<int32_t>& removed = {},
+                                           size_t maxTools = MaxCombinedTools);
 
 // The candidate as a vamo-replay script (comment header included).
 std::string CandidateScript(const ProbeCandidate& candidate, const std::string& code);

@@ -3,6 +3,14 @@
 #include "levelpack/json_writer.h"
 #include "level_run.h"
 
+std::string NotShownNeeded(const std::vector<std::string>& tools) {
+  constexpr size_t Shown = 12;
+  std::string text = "not shown needed: ";
+  for (size_t i = 0; i < tools.size() && i < Shown; ++i) text += (i ? ", " : "") + tools[i];
+  if (tools.size() > Shown) text += " and " + std::to_string(tools.size() - Shown) + " more";
+  return text + (tools.size() == 1 ? " (the search without it was left out)" : " (the searches without them were left out)");
+}
+
 void PrintProbeText(const ProbeFindings& f, std::ostream& out) {
   const std::string& code = f.code;
   if (!f.cannotProbe.empty()) {
@@ -24,6 +32,8 @@ void PrintProbeText(const ProbeFindings& f, std::ostream& out) {
   }
   for (const std::string& tool : f.missingNeeds)
     out << code << ": --needs " << tool << ": the level has no " << tool << "\n";
+  if (!f.notSearched.empty()) out << code << ": " << NotShownNeeded(f.notSearched) << "\n";
+  for (const std::string& what : f.leftOut) out << code << ": left out: " << what << "\n";
   out << code << ": " << f.runs << " runs, " << f.wins.size() << " win(s), " << f.seconds << " s"
       << (f.failed ? ", CHECK FAILED" : "") << "\n";
 }
@@ -53,6 +63,11 @@ void WriteProbeJson(const ProbeFindings& f, JsonWriter& json) {
   }
   json.EndArray().Key("missingNeeds").BeginArray();
   for (const std::string& tool : f.missingNeeds) json.String(tool);
+  json.EndArray();
+  json.Key("notSearched").BeginArray();
+  for (const std::string& tool : f.notSearched) json.String(tool);
+  json.EndArray().Key("leftOut").BeginArray();
+  for (const std::string& what : f.leftOut) json.String(what);
   json.EndArray();
   json.Key("runs").Int(int64_t(f.runs)).Key("seconds").Int(f.seconds).Key("checkFailed").Bool(f.failed);
   json.EndObject();

@@ -33,10 +33,15 @@ struct ProbeFindings {
   std::vector<ProbeWin> wins;
   std::vector<ProbeToolVerdict> tools;
   std::vector<std::string> missingNeeds;  // --needs tools the level does not have
+  std::vector<std::string> notSearched;   // tools the bounds left no full search without
+  std::vector<std::string> leftOut;       // what the search bounds left out, in words
   size_t runs = 0;
   int seconds = 0;
   bool failed = false;  // a check asked for failed
 };
+
+// "not shown needed: TOOL, ..." for the tools the bounds left unsearched (some named).
+std::string NotShownNeeded(const std::vector<std::string>& tools);
 
 void PrintProbeText(const ProbeFindings& f, std::ostream& out);
 void WriteProbeJson(const ProbeFindings& f, JsonWriter& json);

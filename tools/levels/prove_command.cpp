@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "level_limits.h"
 #include "level_run.h"
 #include "levelpack/json_writer.h"
 #include "session/recorded_script.h"
@@ -212,6 +213,11 @@ int ProveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     if (std::string(catalogue[i].Code) == o.code) entry = &catalogue[i];
   if (!entry) {
     err << "vamo-levels prove: no level " << o.code << " in " << o.gameDir << "\n";
+    return 2;
+  }
+  const std::string outside = RunLengthRefusal(*entry);
+  if (!outside.empty()) {
+    err << "vamo-levels prove: level " << o.code << " in " << o.gameDir << ": " << outside << "\n";
     return 2;
   }
   std::vector<std::string> names;

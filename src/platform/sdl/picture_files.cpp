@@ -22,15 +22,22 @@ bool LoadBmpPicture(const std::string& path, Bitmap32& into, std::string& error)
     error = prefix + reason;
     return false;
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-  SDL_Surface* surface = rw != nullptr ? SDL_LoadBMP_RW(rw, 1) : nullptr;
-  if (surface == nullptr) {
-    error = prefix + SDL_GetError();
+  if (!LoadBmpFromMemory(data, bytes.size(), into, reason)) {
+    error = prefix + reason;
     return false;
   }
-  const bool ok = SurfaceToBitmap(surface, into, true, reason);
+  return true;
+}
+
+bool LoadBmpFromMemory(const unsigned char* data, size_t size, Bitmap32& into, std::string& error) {
+  SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
+  SDL_Surface* surface = rw != nullptr ? SDL_LoadBMP_RW(rw, 1) : nullptr;
+  if (surface == nullptr) {
+    error = SDL_GetError();
+    return false;
+  }
+  const bool ok = SurfaceToBitmap(surface, into, true, error);
   SDL_FreeSurface(surface);
-  if (!ok) error = prefix + reason;
   return ok;
 }
 
@@ -40,7 +47,9 @@ bool LoadPngFromMemory(const unsigned char* data, size_t size, Bitmap32& into, s
     error = SDL_GetError();
     return false;
   }
-  SDL_Surface* surface = IMG_LoadTyped_RW(rw, 1, "PNG");
+  // IMG_LoadTyped_RW would decode any format it recognises by its bytes.
+  SDL_Surface* surface = IMG_LoadPNG_RW(rw);
+  SDL_RWclose(rw);
   if (surface == nullptr) {
     error = IMG_GetError();
     return false;

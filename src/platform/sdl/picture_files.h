@@ -18,7 +18,11 @@ inline constexpr uint64_t MaxLevelPictureFileSize =
 // words: "Cannot open level picture 'x.bmp': File not found".
 bool LoadBmpPicture(const std::string& path, Bitmap32& into, std::string& error);
 
-// PNG with its alpha channel, from memory or from a file.
+// The same from the bytes of a BMP file; the error is the reason alone.
+bool LoadBmpFromMemory(const unsigned char* data, size_t size, Bitmap32& into, std::string& error);
+
+// PNG with its alpha channel, from memory (a PNG only, whatever other format the
+// bytes hold) or from a file.
 bool LoadPngFromMemory(const unsigned char* data, size_t size, Bitmap32& into, std::string& error);
 bool LoadPngFile(const std::string& path, Bitmap32& into, std::string& error);
 // A 32-bit PNG with alpha as bytes, for writers that open the file themselves.

@@ -544,4 +544,47 @@ TEST_F(AuthoredPackTest, EveryLevelDeletedAndOneAddedIsStillASource) {
   ASSERT_TRUE(reopened.OpenSource(Path("pack.txt"), error)) << error << "\n" << text;
   EXPECT_EQ(reopened.LevelCount(), 1u);
 }
+
+// A source of `count` complete level blocks, every one naming one.png.
+std::string SourceOfLevels(size_t count) {
+  std::string text = "pattern level%.4d.bmp\n";
+  for (size_t k = 0; k < count; ++k)
+    text += "level\nnumbers 712 " + std::to_string(k) +
+            "\npicture one.png\nstage 1\nnumber 1\nflow 3\nhold 3000\ntotal 600\ngoal 250\ntext\ntext\ntext\ntext\n";
+  return text;
+}
+
+TEST_F(EditorPackTest, APackPastTheGamesLevelLimitIsRefusedBeforeAPictureIsRead) {
+  std::string error;
+  ASSERT_TRUE(WriteWholeFile(Path("pack.txt"), SourceOfLevels(size_t(MaxLevelCount) + 1), error)) << error;
+  EditorPack pack;
+  EXPECT_FALSE(pack.OpenSource(Path("pack.txt"), error));
+  EXPECT_EQ(error, Path("pack.txt") + ":\nline " + std::to_string(13 * MaxLevelCount + 2) +
+                       ": level 1001: the game reads at most 1000 levels; nothing after this line is read");
+  EXPECT_EQ(pack.LevelCount(), 0u);
+}
+
+TEST_F(EditorPackTest, AFullPackTakesNoMoreLevels) {
+  EditorPack pack(3);  // the limit made small; the game's own is MaxLevelCount
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_FALSE(pack.Full()) << k;
+    pack.AddLevel(pack.LevelCount());
+  }
+  EXPECT_TRUE(pack.Full());
+  EXPECT_EQ(pack.AddLevel(2), 2u);
+  EXPECT_EQ(pack.AddLevel(9), 2u);
+  EXPECT_EQ(pack.DuplicateLevel(1), 1u);
+  EXPECT_EQ(pack.LevelCount(), 3u);
+  // Nor does it open a source of more.
+  std::string error;
+  Bitmap32 white;
+  white.SetSize(FieldSide, FieldSide);
+  white.Clear(ArgbOfPacked(EmptyColour));
+  ASSERT_TRUE(SavePng(white, Path("one.png"), error)) << error;
+  ASSERT_TRUE(WriteWholeFile(Path("four.txt"), SourceOfLevels(4), error)) << error;
+  EXPECT_FALSE(pack.OpenSource(Path("four.txt"), error));
+  EXPECT_EQ(error, Path("four.txt") + ": 4 levels; the editor holds at most 3");
+  ASSERT_TRUE(WriteWholeFile(Path("three.txt"), SourceOfLevels(3), error)) << error;
+  EXPECT_TRUE(pack.OpenSource(Path("three.txt"), error)) << error;
+}
 }  // namespace

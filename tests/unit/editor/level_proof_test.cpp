@@ -119,6 +119,21 @@ constexpr const char* ProbeOutput =
     R"("missingNeeds":[],"runs":297,"seconds":19,"checkFailed":false}]})"
     "\n";
 
+TEST(ProbeOutput, WhatTheBoundsLeftOutIsAProblem) {
+  const std::string output =
+      R"({"levels":[{"code":"MANY","failedRuns":[],"wins":[],"tools":[{"tool":"digger","needed":true}],)"
+      R"("missingNeeds":[],"notSearched":["chute"],"leftOut":["the inventory has 9 tools; the spot and without )"
+      R"j(searches use only the first 6","the search without chute (at most 50000 runs a level)"],)j"
+      R"("runs":50001,"seconds":900,"checkFailed":true}]})"
+      "\n";
+  const ProbeReport r = ParseProbeOutput("MANY", output, "", 1);
+  EXPECT_TRUE(r.Finished);
+  EXPECT_EQ(r.Problems, (std::vector<std::string>{
+                            "not shown needed: chute (the search without it was left out)",
+                            "left out: the inventory has 9 tools; the spot and without searches use only the first 6",
+                            "left out: the search without chute (at most 50000 runs a level)"}));
+}
+
 TEST(ProbeOutput, ShortcutsAndToolVerdictsAreRead) {
   const ProbeReport r = ParseProbeOutput("NEEDTOOL", ProbeOutput, "probe NEEDTOOL: 297/297 runs\n", 0);
   EXPECT_TRUE(r.Finished);

@@ -122,17 +122,17 @@ TEST_F(CatalogueTest, NoLevelsLeavesOnlyEntryZero) {
 }
 
 TEST_F(CatalogueTest, CountsUpToTheLimitsAreAccepted) {
-  // 10000 levels, all past the end of the file except the first, which has 1000 tools.
-  std::string bytes = "2OT\nf\n1\n2\n\n\n\n\nC\nC\nC\nC\nC\nC\nZT\n";
+  // 1000 levels, all past the end of the file except the first, which has 1000 tools.
+  std::string bytes = "ZT\nf\n1\n2\n\n\n\n\nC\nC\nC\nC\nC\nC\nZT\n";
   for (int t = 0; t < 1000; ++t) bytes += "-D\n";
   WriteCatalogue(bytes);
   ASSERT_EQ(Load(), "");
   EXPECT_EQ(CurrentLevel.LevelCount(), MaxLevelCount);
-  ASSERT_EQ(LevelCatalogue.size(), 10001u);
+  ASSERT_EQ(LevelCatalogue.size(), 1001u);
   EXPECT_EQ(LevelCatalogue[1].ToolCount, MaxToolCount);
   EXPECT_EQ(LevelCatalogue[1].ToolList.size(), 1001u);
   EXPECT_EQ(LevelCatalogue[1].ToolList[1000], -3);
-  ExpectEmptyLevel(LevelCatalogue[10000], "PP");
+  ExpectEmptyLevel(LevelCatalogue[1000], "PP");
 }
 
 TEST_F(CatalogueTest, MissingFileReadsNothing) {
@@ -158,7 +158,7 @@ TEST_F(CatalogueTest, BrokenFilesStopWithAClearMessage) {
       {"lone minus", "C\nf\n-\n", "Invalid numeric input", 1},
       {"negative level count", "-F\nf\n", "Invalid level count -4 in " + path_, -1},
       {"huge level count", "CPPP\nf\n", "Invalid level count 46656 in " + path_, -1},
-      {"just past the level limit", "2OK\n", "Invalid level count 10001 in " + path_, -1},
+      {"just past the level limit", "ZK\n", "Invalid level count 1001 in " + path_, -1},
       {"negative tool count", "5\nf\n" + level1 + "1\n2\n\n\n\n\nC\nC\nC\nC\nC\nC\n-C\n",
        "Invalid tool count -1 in level 2", 2},
       {"huge tool count", "C\nf\n1\n2\n\n\n\n\nC\nC\nC\nC\nC\nC\nCPPPP\n",

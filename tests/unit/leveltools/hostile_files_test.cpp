@@ -8,6 +8,7 @@
 
 #include "contact_sheet.h"
 #include "folder_check.h"
+#include "levels/level_catalogue.h"
 #include "level_fixture.h"
 #include "pack_command.h"
 #include "platform/sdl/picture_files.h"
@@ -59,17 +60,45 @@ TEST_F(LevelToolTest, WhatIsNoRegularFileIsRefusedAtOnce) {
                                      "': Not a regular file: " + Path("pack/palyak.dat")});
 }
 
+// The start of a BMP: its file header and an info header claiming width x height.
+std::string BmpHeader(int32_t width, int32_t height) {
+  std::string bmp = "BM";
+  const auto add = [&](uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) bmp.push_back(char((v >> (8 * i)) & 0xff));
+  };
+  add(54 + uint32_t(width) * uint32_t(height) * 3, 4);
+  add(0, 4);
+  add(54, 4);
+  add(40, 4);
+  add(uint32_t(width), 4);
+  add(uint32_t(height), 4);
+  add(1, 2);
+  add(24, 2);
+  bmp.append(24, '\0');  // no compression, the rest of the info header
+  return bmp;
+}
+
 TEST_F(LevelToolTest, EmptyAndOutsizePicturesAreRefusedBeforeDecoding) {
   std::ofstream(Path("empty.png")).close();
   std::ofstream(Path("empty.bmp")).close();
   std::ofstream(Path("huge.png"), std::ios::binary) << PngHeader(20000, 20000);
   std::ofstream(Path("wide.png"), std::ios::binary) << PngHeader(4097, 1);
+  // The name says nothing: the bytes tell the format, and the header its size.
+  std::ofstream(Path("huge-bmp.png"), std::ios::binary) << BmpHeader(20000, 20000);
+  std::ofstream(Path("huge-png.bmp"), std::ios::binary) << PngHeader(20000, 20000);
+  std::ofstream(Path("text.png"), std::ios::binary) << "level picture";
   const struct {
     const char* name;
     std::string message;
   } cases[] = {
       {"empty.png", "the picture '" + Path("empty.png") + "' is empty"},
-      {"empty.bmp", "Cannot open level picture '" + Path("empty.bmp") + "': File is empty"},
+      {"empty.bmp", "the picture '" + Path("empty.bmp") + "' is empty"},
+      {"huge-bmp.png", "the picture '" + Path("huge-bmp.png") +
+                           "' claims 20000 x 20000 pixels; the game reads at most 4096 x 4096"},
+      {"huge-png.bmp", "the picture '" + Path("huge-png.bmp") +
+                           "' claims 20000 x 20000 pixels; the game reads at most 4096 x 4096"},
+      {"text.png", "the picture '" + Path("text.png") +
+                       "' is neither a PNG nor a BMP picture (by its first bytes, whatever its name)"},
       {"huge.png", "the picture '" + Path("huge.png") +
                        "' claims 20000 x 20000 pixels; the game reads at most 4096 x 4096"},
       {"wide.png", "the picture '" + Path("wide.png") + "' claims 4097 x 1 pixels; the game reads at most 4096 x 4096"},
@@ -79,6 +108,15 @@ TEST_F(LevelToolTest, EmptyAndOutsizePicturesAreRefusedBeforeDecoding) {
     std::string error;
     EXPECT_FALSE(LoadAuthorPicture(Path(c.name), picture, error)) << c.name;
     EXPECT_EQ(error, c.message);
+  }
+  // A good picture is read whichever name it goes by.
+  std::string error;
+  ASSERT_TRUE(SaveBmp24(GoodPicture(), Path("bmp.png"), error)) << error;
+  ASSERT_TRUE(SavePng(GoodPicture(), Path("png.bmp"), error)) << error;
+  for (const char* name : {"bmp.png", "png.bmp"}) {
+    Bitmap32 picture;
+    EXPECT_TRUE(LoadAuthorPicture(Path(name), picture, error)) << error;
+    EXPECT_EQ(picture.Pixels, GoodPicture().Pixels) << name;
   }
 }
 
@@ -121,6 +159,30 @@ TEST_F(LevelToolTest, OutputsAreNotWrittenThroughLinksUnlessForced) {
   EXPECT_EQ(Read(Path("outside.txt")), "not yours");
   EXPECT_FALSE(fs::is_symlink(Path("out/palyak.dat")));
   EXPECT_EQ(Read(Path("out/palyak.dat")), catalogue);
+}
+
+TEST_F(LevelToolTest, APackPastTheGamesLevelLimitOrItsDiskIsRefusedBeforeTheFirstWrite) {
+  std::string error;
+  ASSERT_TRUE(SaveBmp24(GoodPicture(), Path("one.bmp"), error)) << error;
+  std::string text = "pattern level%.5d.bmp\n";
+  for (int32_t k = 0; k <= MaxLevelCount; ++k)
+    text += "level\nnumbers 712 " + std::to_string(k) +
+            "\npicture one.bmp\nstage 1\nnumber 1\nflow 4\nhold 3000\ntotal 2000\ngoal 500\ntext\ntext\ntext\ntext\n";
+  ASSERT_TRUE(WriteWholeFile(Path("pack.txt"), text, error)) << error;
+  std::ostringstream out, err;
+  EXPECT_EQ(PackCommand(Path("pack.txt"), Path("game"), out, err), 1);
+  EXPECT_EQ(err.str(), Path("pack.txt") + ": line " + std::to_string(13 * MaxLevelCount + 2) +
+                           ": level 1001: the game reads at most 1000 levels; nothing after this line is read\n"
+                           "Nothing written.\n");
+  EXPECT_FALSE(fs::exists(Path("game")));
+
+  // The disk's free room is looked at before the first write, from the nearest folder
+  // that exists.
+  EXPECT_EQ(NoRoomForPack(Path("game/deeper"), 1), "");
+  const std::string refused = NoRoomForPack(Path("game/deeper"), uint64_t{1} << 62);
+  EXPECT_EQ(refused.rfind("'" + Path("game/deeper") + "': the pack needs 4398046511104 MB and its disk has ", 0), 0u)
+      << refused;
+  EXPECT_NE(refused.find(" MB free; nothing is written"), std::string::npos) << refused;
 }
 
 TEST_F(LevelToolTest, ASheetOfAHugeCatalogueShowsItsFirstLevels) {

@@ -68,8 +68,8 @@ TEST_F(PackUnpackTest, PackRefusesBrokenSourcesAndWritesNothing) {
     std::string error;
   } cases[] = {
       {"parse error", "flow 2", "flow two", false, "line 21: `flow` needs a whole number"},
-      {"missing picture", "art/two.bmp", "art/three.bmp", false, "line 16: Cannot open level picture '" + Path("src/art/three.bmp") + "': File not found"},
-      {"not a picture kind", "art/two.bmp", "pack.txt", false, "line 16: the picture '" + Path("src/pack.txt") + "' is neither a .png nor a .bmp file"},
+      {"missing picture", "art/two.bmp", "art/three.bmp", false, "line 16: cannot read '" + Path("src/art/three.bmp") + "': File not found"},
+      {"not a picture kind", "art/two.bmp", "pack.txt", false, "line 16: the picture '" + Path("src/pack.txt") + "' is neither a PNG nor a BMP picture (by its first bytes, whatever its name)"},
       {"pattern without a number", "level%.2d.bmp", "level.bmp", false,
        "pattern: it gives the same picture name 'level.bmp' to two levels"},
       {"pattern leaving the folder", "level%.2d.bmp", "../level%d.bmp", false,
