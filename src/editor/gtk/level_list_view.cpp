@@ -19,6 +19,13 @@ std::string RowText(const EditorView& v, size_t k) {
          (v.proofNotes.count(l.Id) ? "\n" + v.proofNotes.at(l.Id) : "");
 }
 
+// A full pack takes no more levels; say so rather than let the button do nothing.
+bool RefusedAsFull(EditorView& v) {
+  if (!v.pack.Full()) return false;
+  ShowError(v, "The pack has " + std::to_string(MaxLevelCount) + " levels, the most the game reads; no level is added.");
+  return true;
+}
+
 void AfterListChange(EditorView& v, size_t select) {
   RefreshLevelList(v);
   SelectLevel(v, std::min(select, v.pack.LevelCount() == 0 ? size_t(0) : v.pack.LevelCount() - 1));
@@ -27,13 +34,14 @@ void AfterListChange(EditorView& v, size_t select) {
 
 void OnAdd(GtkWidget*, gpointer data) {
   auto& v = *static_cast<EditorView*>(data);
+  if (RefusedAsFull(v)) return;
   const size_t at = v.pack.AddLevel(v.current);
   AfterListChange(v, at);
 }
 
 void OnDuplicate(GtkWidget*, gpointer data) {
   auto& v = *static_cast<EditorView*>(data);
-  if (v.current >= v.pack.LevelCount()) return;
+  if (v.current >= v.pack.LevelCount() || RefusedAsFull(v)) return;
   const size_t at = v.pack.DuplicateLevel(v.current);
   AfterListChange(v, at);
 }
