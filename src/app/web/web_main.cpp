@@ -178,6 +178,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* vamo_recording_so_far() {
 }
 
 int main() {
+  // Emscripten's file mask starts at 0777, which makes every new file unreadable (the
+  // kept settings, the recording): the usual mask of a desktop session instead.
+  umask(022);
   SetPageRun(&Run);
   PageOptions options;
   std::string error;
