@@ -204,6 +204,9 @@
         report.textContent = json;
         console.log(json);
       },
+      showEnded() {
+        loading.textContent = playing ? "The recording has ended." : "Vamo has ended: reload the page to play again.";
+      },
       offerRecording(path) {
         recordingPath = path;
         downloadButton.hidden = false;

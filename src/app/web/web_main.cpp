@@ -106,6 +106,7 @@ int RunWindow(PageSession& session, BrowserMonotonicClock& realTime, FrameStepTi
   }
   window.Run();
   Run.ended = true;
+  PageShowEnded();
   int status = 0;
   if (session.Recording() && !session.recorder.Finish(error)) status = Fail(error);
   ActiveRecorder = nullptr;
@@ -165,7 +166,8 @@ int RunGame(const PageOptions& options, BrowserStorage& storage) {
   } platform;
   if (!InitSdlPlatform(error) || !LoadArtwork(error)) return Fail(error);
   const int status = RunWithServices(session, realTime, clock, storage);
-  Run.framesBegun = nullptr;
+  // The status keeps telling the frames the run began, its clock gone.
+  Run.framesBegun = [frames = clock.FramesBegun()] { return frames; };
   return status;
 }
 }  // namespace
