@@ -228,6 +228,9 @@
     preRun: [() => {
       const chosen = params.get("renderer") || (webglRasterisesOnCpu() ? "software" : "");
       if (chosen) ENV.SDL_RENDER_DRIVER = chosen;
+      // SDL's software picture in the browser is as large as the canvas in CSS pixels:
+      // on a high-density display the canvas keeps those, and the browser scales them.
+      if (chosen === "software") ENV.SDL_VIDEO_HIGHDPI_DISABLED = "1";
     }],
     print: text => console.log(text),
     printErr: text => console.warn(text),
