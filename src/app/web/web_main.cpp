@@ -52,8 +52,6 @@ int Fail(const std::string& text) {
   return 1;
 }
 
-uint32_t UptimeTick(MonotonicClock& clock) { return uint32_t(clock.Micros() / 1000); }
-
 struct PageSession {
   const PageOptions& options;
   SessionPlayer player;
