@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <string>
 
-#include "app/command_line.h"
 #include "app/core/startup.h"
 #include "app/core/world_reactions.h"
 #include "app/game_start_options.h"
