@@ -11,9 +11,11 @@
 #include "session/session_player.h"
 #include "session/session_recorder.h"
 #include "state/uvamo.h"
+#include "app/window/fullscreen_choice.h"
 #include "app/window/fullscreen_layout.h"
 #include "app/window/gamepads.h"
 #include "app/window/key_mapping.h"
+#include "app/window/window_error_box.h"
 #include "app/window/x11_size_hints.h"
 #include "input/input_handlers.h"
 #include "settings/settings_dialog.h"
@@ -217,6 +219,8 @@ void MainWindow::Run() {
   if (!terminated_ && !loopStarted_) RunHostFrames(*this, *this, timers_);
 }
 
+bool MainWindow::ContinueAfterFrame() { return !afterFrame_ || afterFrame_(); }
+
 bool MainWindow::IdleWait() {
   if (!focusSeen_ && !focusAsked_ && SDL_GetTicks() - shownAt_ >= FocusWaitMillis) AskForFocus();
   // Only waited for, not taken: the event step that follows handles what came.
@@ -254,6 +258,7 @@ void MainWindow::AskForFocus() {
 void MainWindow::HandleStepInput() {
   // The pass's last frame goes on screen before the events can change the layout.
   PresentPendingFrame();
+  FollowOutsideFullScreen();
   HandleDeferredInput();
   // Before the loop, the events after a completed start-up wait for the loop's first
   // event step, where a recording's events all fall.
@@ -417,7 +422,8 @@ void MainWindow::Close() {
 void MainWindow::FormResize(bool periodic) {
   const TWindowSize size = ClientSize();
   const uint32_t flags = SDL_GetWindowFlags(window_);
-  const bool forced = (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+  const bool forced =
+      fullScreen_ || (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
   const uint32_t tick = SDL_GetTicks();
   const std::optional<TWindowSize> wanted =
       periodic ? corrector_.Recheck(size, forced, tick) : corrector_.SizeReported(size, forced, tick);
@@ -447,6 +453,16 @@ void MainWindow::ApplyLayout(TWindowSize client) {
   ResizeGameScreen(layout_.Kep.Width, layout_.Kep.Height);
 }
 
+void MainWindow::FullScreenChanged(bool remember) {
+  UpdateRenderScale();
+  FormResize(false);
+  if (!loopRunning_) RenderNow();
+  if (!remember) return;
+  std::string error;
+  if (!SaveFullScreenChoice(fullScreen_, error))
+    std::fprintf(stderr, "Vamo: cannot remember the full-screen choice: %s\n", error.c_str());
+}
+
 void MainWindow::RenderNow() {
   views_->RedrawWhole();
   views_->DrawGameScreen(layout_);
@@ -469,8 +485,7 @@ void MainWindow::ShowError(const std::string& text) {
   std::fflush(stderr);
   if (recorder_ != nullptr) recorder_->ErrorShown(ErrorBoxText(text));
   if (player_ != nullptr) player_->ErrorShown(ErrorBoxText(text));
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Vamo", shown.c_str(), window_) == 0)
-    gate_.ErrorBoxClosed(SDL_GetTicks());
+  if (ShowWindowErrorBox(window_, shown)) gate_.ErrorBoxClosed(SDL_GetTicks());
 }
 
 void MainWindow::ApplyPointer() {
