@@ -1,0 +1,47 @@
+'use strict';
+// A whole frame of the page in headless chromium: the page's own ?bench=1 mode times
+// every frame (game tick and presenting it) with performance.now(); this opens it at
+// a viewport of WIDTH × HEIGHT, lets the level run, and prints window.vamoBench.
+//
+//   node bench/web_frame_bench.js SITE_DIR [SECONDS [WIDTH HEIGHT [QUERY]]]
+//
+// Defaults: 20 s at 1920 × 1080 on level 1 (`level=1`). Needs puppeteer-core on
+// NODE_PATH (bench/web_page.sh installs it).
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+const { serve } = require('../tests/web/browser/serve');
+
+async function main() {
+  const [site, seconds = '20', width = '1920', height = '1080', query = 'level=1'] = process.argv.slice(2);
+  if (!site || !(Number(seconds) > 0) || !(Number(width) > 0) || !(Number(height) > 0)) {
+    console.error('usage: web_frame_bench.js SITE_DIR [SECONDS [WIDTH HEIGHT [QUERY]]]');
+    process.exit(2);
+  }
+  const { server, origin } = await serve({ '/': path.resolve(site) });
+  const browser = await puppeteer.launch({
+    executablePath: process.env.VAMO_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-dev-shm-usage', `--window-size=${width},${height}`,
+      '--autoplay-policy=no-user-gesture-required', '--enable-unsafe-swiftshader'],
+    defaultViewport: { width: Number(width), height: Number(height) },
+  });
+  try {
+    const page = await browser.newPage();
+    page.on('pageerror', (error) => console.error(`page error: ${error.message}`));
+    await page.goto(`${origin}/index.html?bench=1&${query}`, { waitUntil: 'load' });
+    await page.waitForFunction(() => window.vamoBench && window.vamoBench.frames > 0, { timeout: 120000 });
+    await new Promise((resolve) => setTimeout(resolve, 1000 * Number(seconds)));
+    const bench = await page.evaluate(() => ({ ...window.vamoBench }));
+    const status = await page.evaluate(() => window.vamoStatus());
+    const canvas = await page.$eval('#canvas', (c) => ({ width: c.width, height: c.height }));
+    console.log(JSON.stringify({ viewport: `${width}x${height}`, canvas, screen: status.screen, level: status.level, bench }));
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+main().catch((error) => {
+  console.error(error.stack || String(error));
+  process.exit(1);
+});
