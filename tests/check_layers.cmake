@@ -10,6 +10,7 @@ cmake_minimum_required(VERSION 3.25)
 set(allowed_platform "")
 set(allowed_artwork "")
 set(allowed_platform_sdl platform artwork)
+set(allowed_platform_web platform)
 set(allowed_state platform)
 set(allowed_world state platform)
 set(allowed_levels world state platform)
@@ -17,6 +18,7 @@ set(allowed_presentation world state platform)
 set(allowed_presentation_sdl presentation platform/sdl artwork world state platform)
 set(allowed_settings state platform)
 set(allowed_settings_gtk settings platform/sdl state platform)
+set(allowed_settings_web settings platform/sdl state platform)
 set(allowed_sound state platform)
 set(allowed_sound_sdl sound state platform)
 set(allowed_app_core levels world presentation settings sound state platform)
@@ -25,12 +27,18 @@ set(allowed_session input app/core platform/sdl presentation/sdl levels world pr
   state platform)
 set(allowed_app_window session input app/core platform/sdl presentation/sdl levels world presentation settings
   sound state platform)
+# The window's browser parts (the page instead of the window manager and message box).
+set(allowed_app_window_web app/window platform/web session input app/core platform/sdl presentation/sdl levels world
+  presentation settings sound state platform)
 set(allowed_levelpack platform/sdl levels world state platform)
 set(allowed_editor levelpack platform/sdl levels world presentation state platform)
 set(allowed_editor_gtk editor levelpack platform/sdl presentation/sdl levels world presentation state platform)
 # The program's own folder: its entries, on top of everything of src/.
 set(allowed_app app/window session input app/core settings/gtk sound/sdl platform/sdl presentation/sdl
   levelpack levels world presentation settings sound state platform)
+
+# The page's program (the browser build): the program's folder's rights and the browser's.
+set(allowed_app_web app app/window platform/web settings/web ${allowed_app})
 
 set(offenders "")
 

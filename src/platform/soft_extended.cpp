@@ -5,6 +5,13 @@
 #include <limits>
 
 namespace {
+// std::bit_cast, which Emscripten's C++ library (3.1.6) does not have yet.
+template <class To, class From>
+constexpr To BitCast(const From& from) {
+  static_assert(sizeof(To) == sizeof(From));
+  return __builtin_bit_cast(To, from);
+}
+
 using u128 = unsigned __int128;
 
 constexpr int ExponentBias = 16383;
@@ -127,7 +134,7 @@ SoftExtended SoftExtended::FromInteger(bool negative, uint64_t magnitude) {
 }
 
 SoftExtended::SoftExtended(double v) {
-  const uint64_t bits = std::bit_cast<uint64_t>(v);
+  const uint64_t bits = BitCast<uint64_t>(v);
   const bool negative = (bits >> 63) != 0;
   const int biased = int((bits >> 52) & 0x7FF);
   const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
@@ -154,18 +161,18 @@ SoftExtended::operator int64_t() const {
 SoftExtended::operator double() const {
   if (IsNan(*this)) {
     const uint64_t payload = (significand_ & ~IntegerBit) >> 11;
-    return std::bit_cast<double>((uint64_t(Negative()) << 63) | (uint64_t{0x7FF} << 52) | payload | (uint64_t{1} << 51));
+    return BitCast<double>((uint64_t(Negative()) << 63) | (uint64_t{0x7FF} << 52) | payload | (uint64_t{1} << 51));
   }
   if (IsInf(*this)) return Negative() ? -HUGE_VAL : HUGE_VAL;
   if (IsZero(*this)) return Negative() ? -0.0 : 0.0;
   const Unpacked u = Unpack(*this);
   const Rounded r = RoundToPrecision(u.significand, u.exponent, 53, 1 - 1023 - 52);
   const uint64_t sign = uint64_t(u.negative) << 63;
-  if (r.kept == 0) return std::bit_cast<double>(sign);
-  if ((r.kept >> 52) == 0) return std::bit_cast<double>(sign | r.kept);  // denormal
+  if (r.kept == 0) return BitCast<double>(sign);
+  if ((r.kept >> 52) == 0) return BitCast<double>(sign | r.kept);  // denormal
   const int biased = r.lsb + 52 + 1023;
   if (biased >= 0x7FF) return u.negative ? -HUGE_VAL : HUGE_VAL;
-  return std::bit_cast<double>(sign | (uint64_t(biased) << 52) | (r.kept & ((uint64_t{1} << 52) - 1)));
+  return BitCast<double>(sign | (uint64_t(biased) << 52) | (r.kept & ((uint64_t{1} << 52) - 1)));
 }
 
 SoftExtended operator+(SoftExtended a, SoftExtended b) {

@@ -37,6 +37,8 @@ class SessionPlayer {
   std::optional<std::pair<int32_t, int32_t>> StartScreen() const { return script_.screen; }
   // Every recorded event has been handed over.
   bool Finished() const { return next_ >= script_.events.size(); }
+  // The session's length as the recording gives it ("frames N"), if it does.
+  std::optional<int64_t> RecordedFrames() const { return script_.frames; }
 
   // The error box showed text during the playback: part of the state report.
   void ErrorShown(const std::string& text) { errors_.push_back(text); }

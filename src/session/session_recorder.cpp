@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 
 #include "app/core/startup.h"
 #include "state/uvamo.h"
@@ -21,6 +22,7 @@
 #include "platform/tick_counter.h"
 #include "sound/sound.h"
 #include "presentation/overlay_layers.h"
+#include "session/recorded_script.h"
 #include "session/state_report.h"
 
 namespace {
@@ -163,6 +165,18 @@ void SessionRecorder::Activated() {
 void SessionRecorder::GameScreenResizing(int32_t width, int32_t height) {
   if (Active() && (width != GameScreenWidth || height != GameScreenHeight))
     writer_->Screen(std::max<int64_t>(EventFrame(), 0), width, height);
+}
+
+std::string SessionRecorder::SoFar() const {
+  if (!Active()) return {};
+  // Every line is already flushed to the file (session/script_writer.h).
+  std::string contents, ignored;
+  if (!ReadRegularFile(path_, MaxRecordingFileSize, contents, ignored)) return {};
+  std::ostringstream ending;
+  ScriptWriter writer(ending);
+  if (!SoundDeviceStarted()) writer.AudioOff();
+  writer.Frames(framesBegun_);
+  return contents + ending.str();
 }
 
 bool SessionRecorder::Finish(std::string& error) {

@@ -50,6 +50,9 @@ class SessionRecorder {
   bool Finish(std::string& error);
 
   int64_t FramesBegun() const { return framesBegun_; }
+  // The recording so far as Finish would end it now (its audio line and length), to
+  // hand out while the session goes on; "" when nothing is being recorded.
+  std::string SoFar() const;
 
  private:
   int64_t EventFrame() const { return framesBegun_ - 1; }

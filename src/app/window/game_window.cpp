@@ -14,6 +14,7 @@
 #include "app/window/fullscreen_layout.h"
 #include "app/window/gamepads.h"
 #include "app/window/key_mapping.h"
+#include "app/window/window_error_box.h"
 #include "app/window/x11_size_hints.h"
 #include "input/input_handlers.h"
 #include "settings/settings_dialog.h"
@@ -217,6 +218,8 @@ void MainWindow::Run() {
   if (!terminated_ && !loopStarted_) RunHostFrames(*this, *this, timers_);
 }
 
+bool MainWindow::ContinueAfterFrame() { return !afterFrame_ || afterFrame_(); }
+
 bool MainWindow::IdleWait() {
   if (!focusSeen_ && !focusAsked_ && SDL_GetTicks() - shownAt_ >= FocusWaitMillis) AskForFocus();
   // Only waited for, not taken: the event step that follows handles what came.
@@ -254,6 +257,7 @@ void MainWindow::AskForFocus() {
 void MainWindow::HandleStepInput() {
   // The pass's last frame goes on screen before the events can change the layout.
   PresentPendingFrame();
+  FollowOutsideFullScreen();
   HandleDeferredInput();
   // Before the loop, the events after a completed start-up wait for the loop's first
   // event step, where a recording's events all fall.
@@ -417,7 +421,8 @@ void MainWindow::Close() {
 void MainWindow::FormResize(bool periodic) {
   const TWindowSize size = ClientSize();
   const uint32_t flags = SDL_GetWindowFlags(window_);
-  const bool forced = (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+  const bool forced =
+      fullScreen_ || (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
   const uint32_t tick = SDL_GetTicks();
   const std::optional<TWindowSize> wanted =
       periodic ? corrector_.Recheck(size, forced, tick) : corrector_.SizeReported(size, forced, tick);
@@ -469,8 +474,7 @@ void MainWindow::ShowError(const std::string& text) {
   std::fflush(stderr);
   if (recorder_ != nullptr) recorder_->ErrorShown(ErrorBoxText(text));
   if (player_ != nullptr) player_->ErrorShown(ErrorBoxText(text));
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Vamo", shown.c_str(), window_) == 0)
-    gate_.ErrorBoxClosed(SDL_GetTicks());
+  if (ShowWindowErrorBox(window_, shown)) gate_.ErrorBoxClosed(SDL_GetTicks());
 }
 
 void MainWindow::ApplyPointer() {

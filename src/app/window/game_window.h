@@ -58,6 +58,9 @@ class MainWindow final : private InputSource, private FrameHost {
   // What starts right after the first completed start-up (before the loop's first
   // pass), as vamo-replay starts its --level there.
   void SetStartChoice(StartChoice choice) { startChoice_ = std::move(choice); }
+  // After every frame of the game loop; false ends the loop there (the page ends a
+  // playback where vamo-replay ends the same recording, and measures its frames).
+  void SetAfterFrame(std::function<bool()> afterFrame) { afterFrame_ = std::move(afterFrame); }
   // A --level the catalogue does not have ended the run: the usage error, or "".
   const std::string& UsageError() const { return usageError_; }
 
@@ -74,6 +77,7 @@ class MainWindow final : private InputSource, private FrameHost {
   void LoopStarting() override { loopStarted_ = loopRunning_ = true; }
   void LoopEnded() override { loopRunning_ = false; }
   void PresentFrame() override { PresentPendingFrame(); }
+  bool ContinueAfterFrame() override;
   void Activate();
   void AskForFocus();
   void Close();
@@ -102,6 +106,9 @@ class MainWindow final : private InputSource, private FrameHost {
   TPadContext PadContext() const;
   void HandlePadAction(const TPadAction& action);
   void SetFullScreen(bool on, bool remember);
+  // Where full screen is the window system's to switch (the browser), the window
+  // follows it there in each event step; the desktop's is switched by the game only.
+  void FollowOutsideFullScreen();
   void RestoreRememberedFullScreen();
 
   SDL_Window* window_ = nullptr;
@@ -134,6 +141,7 @@ class MainWindow final : private InputSource, private FrameHost {
   bool terminated_ = false;
   bool fullScreen_ = false;
   SDL_Rect windowedPlace_{};  // the window's place and size before full screen
+  std::function<bool()> afterFrame_;
   StartChoice startChoice_;
   std::string usageError_;
 };

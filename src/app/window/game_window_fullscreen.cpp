@@ -16,6 +16,8 @@ bool MainWindow::HandleFullScreenKey(const SDL_KeyboardEvent& event) {
   return true;
 }
 
+void MainWindow::FollowOutsideFullScreen() {}
+
 void MainWindow::RestoreRememberedFullScreen() {
   if (player_ == nullptr && LoadFullScreenChoice()) SetFullScreen(true, false);
 }
