@@ -8,11 +8,11 @@
 #   bench/water_step_side_by_side.sh [REPEATS]   (default 3)
 #
 # Environment: VAMO_NATIVE_BUILD (default build), VAMO_WEB_GAME_BUILD (the browser
-# build's CMake folder, default build-web).
+# build's CMake folder, default build-web/game).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 native_build="${VAMO_NATIVE_BUILD:-$root/build}"
-web_build="${VAMO_WEB_GAME_BUILD:-$root/build-web}"
+web_build="${VAMO_WEB_GAME_BUILD:-$root/build-web/game}"
 repeats="${1:-3}"
 [[ "$repeats" =~ ^[1-9][0-9]?$ ]] || { echo "usage: water_step_side_by_side.sh [REPEATS 1..99]" >&2; exit 2; }
 for dir in "$native_build" "$web_build"; do

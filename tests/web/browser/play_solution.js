@@ -60,8 +60,10 @@ b.withBrowser(async ({ open, testDir }) => {
 
   const page = await open(`?play=${encodeURIComponent('/test/play.txt')}`);
   // The recording plays at its own pace: 64 frames a second.
-  await page.waitForFunction(() => typeof window.vamoReport === 'string' && window.vamoReport.length > 0,
-    { timeout: b.timeoutMs + (1000 * frames) / 64, polling: 250 });
+  await b.waitForStatus(page, 'the end of the playback', (s) => s.ended, b.timeoutMs + (1000 * frames) / 64);
+  if (!(await page.evaluate(() => typeof window.vamoReport === 'string' && window.vamoReport.length > 0))) {
+    b.fail('the playback ended without a report');
+  }
   const report = Buffer.from(await page.evaluate(() => window.vamoReport), 'utf8');
   const shown = Buffer.from(await page.$eval('#vamo-report', (pre) => pre.textContent), 'utf8');
   fs.writeFileSync(path.join(testDir, 'page.json'), report);
