@@ -7,7 +7,7 @@
 //   node bench/web_frame_bench.js SITE_DIR [SECONDS [WIDTH HEIGHT [QUERY]]]
 //
 // Defaults: 20 s at 1920 × 1080 on level 1 (`level=1`). Needs puppeteer-core on
-// NODE_PATH (bench/web_page.sh installs it).
+// NODE_PATH (bench/web_page.sh installs it). VAMO_CHROMIUM_ARGS: more switches.
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 const { serve } = require('../tests/web/browser/serve');
@@ -23,7 +23,9 @@ async function main() {
     executablePath: process.env.VAMO_CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args: ['--no-sandbox', '--disable-dev-shm-usage', `--window-size=${width},${height}`,
-      '--autoplay-policy=no-user-gesture-required', '--enable-unsafe-swiftshader'],
+      '--autoplay-policy=no-user-gesture-required', '--enable-unsafe-swiftshader',
+      // More switches, e.g. --disable-webgl (the game then draws with SDL's software renderer).
+      ...(process.env.VAMO_CHROMIUM_ARGS || '').split(' ').filter(Boolean)],
     defaultViewport: { width: Number(width), height: Number(height) },
   });
   try {
