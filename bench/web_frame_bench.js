@@ -9,8 +9,8 @@
 // Defaults: 20 s at 1920 × 1080 on level 1 (`level=1`). Needs puppeteer-core on
 // NODE_PATH (bench/web_page.sh installs it). VAMO_CHROMIUM_ARGS: more switches.
 const path = require('path');
-const puppeteer = require('puppeteer-core');
 const { serve } = require('../tests/web/browser/serve');
+const { launchChromium } = require('../tests/web/browser/browser');
 
 async function main() {
   const [site, seconds = '20', width = '1920', height = '1080', query = 'level=1'] = process.argv.slice(2);
@@ -19,15 +19,7 @@ async function main() {
     process.exit(2);
   }
   const { server, origin } = await serve({ '/': path.resolve(site) });
-  const browser = await puppeteer.launch({
-    executablePath: process.env.VAMO_CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--disable-dev-shm-usage', `--window-size=${width},${height}`,
-      '--autoplay-policy=no-user-gesture-required', '--enable-unsafe-swiftshader',
-      // More switches, e.g. --disable-webgl (the game then draws with SDL's software renderer).
-      ...(process.env.VAMO_CHROMIUM_ARGS || '').split(' ').filter(Boolean)],
-    defaultViewport: { width: Number(width), height: Number(height) },
-  });
+  const browser = await launchChromium({ width: Number(width), height: Number(height) });
   try {
     const page = await browser.newPage();
     page.on('pageerror', (error) => console.error(`page error: ${error.message}`));

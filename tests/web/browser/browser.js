@@ -4,7 +4,8 @@
 // screenshots back as pixels.
 //
 // Environment: VAMO_WEB_SITE (the built site folder, required), VAMO_CHROMIUM
-// (default /usr/bin/chromium), VAMO_WEB_TIMEOUT (seconds a wait may take, default 120).
+// (default /usr/bin/chromium), VAMO_CHROMIUM_ARGS (more switches), VAMO_WEB_TIMEOUT
+// (seconds a wait may take, default 120).
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
@@ -24,6 +25,28 @@ function check(condition, message) {
   console.log(`ok: ${message}`);
 }
 
+// Debian's chromium, headless, through puppeteer-core; viewport {width, height}.
+function launchChromium(viewport, options = {}) {
+  return puppeteer.launch({
+    executablePath: process.env.VAMO_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: [
+      '--no-sandbox', // the tests run as root in CI
+      '--disable-dev-shm-usage',
+      `--window-size=${viewport.width},${viewport.height}`,
+      // The player's first click starts the sound; the test's scripted input is no
+      // user gesture, so let the audio start as it does after that click.
+      '--autoplay-policy=no-user-gesture-required',
+      '--enable-unsafe-swiftshader',
+      // More switches, e.g. --disable-webgl (the game then draws with SDL's software renderer).
+      ...(process.env.VAMO_CHROMIUM_ARGS || '').split(' ').filter(Boolean),
+    ],
+    defaultViewport: viewport,
+    protocolTimeout: timeoutMs * 2,
+    ...options,
+  });
+}
+
 // Runs body({page, origin, testDir, browser, open}) with a server and a browser of its
 // own (a fresh profile, so no settings are left over from another test), and closes
 // both however it ends. testDir is served under /test/.
@@ -36,22 +59,7 @@ async function withBrowser(body) {
   const testDir = fs.mkdtempSync(path.join(os.tmpdir(), 'vamo-web-test-'));
   const profile = path.join(testDir, 'profile');
   const { server, origin } = await serve({ '/': site, '/test/': testDir });
-  const browser = await puppeteer.launch({
-    executablePath: process.env.VAMO_CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    userDataDir: profile,
-    args: [
-      '--no-sandbox', // the tests run as root in CI
-      '--disable-dev-shm-usage',
-      '--window-size=1000,800',
-      // The player's first click starts the sound; the test's scripted input is no
-      // user gesture, so let the audio start as it does after that click.
-      '--autoplay-policy=no-user-gesture-required',
-      '--enable-unsafe-swiftshader',
-    ],
-    defaultViewport: { width: 1000, height: 800 },
-    protocolTimeout: timeoutMs * 2,
-  });
+  const browser = await launchChromium({ width: 1000, height: 800 }, { userDataDir: profile });
   const pages = [];
   const open = async (query = '') => {
     const page = await browser.newPage();
@@ -191,6 +199,7 @@ function changedShare(a, b) {
 }
 
 module.exports = {
-  withBrowser, waitForStatus, decodePng, canvasPixels, views, gridMeans, matchingCells, share, changedShare,
+  withBrowser, launchChromium, waitForStatus, decodePng, canvasPixels, views, gridMeans, matchingCells,
+  share, changedShare,
   check, fail, timeoutMs,
 };
