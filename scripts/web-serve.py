@@ -47,7 +47,12 @@ def main():
         sys.exit("usage: web-serve.py SITE_FOLDER [PORT] (a folder holding index.html)")
     port = int(sys.argv[2]) if len(sys.argv) == 3 else 0
     handler = functools.partial(Handler, directory=sys.argv[1])
-    with http.server.ThreadingHTTPServer(("127.0.0.1", port), handler) as server:
+    try:
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+    except OSError as error:
+        print(f"Vamo: port {port} is taken ({error.strerror}): serving on a free one", flush=True)
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    with server:
         print(f"Vamo: the game is at http://127.0.0.1:{server.server_address[1]}/", flush=True)
         try:
             server.serve_forever()

@@ -180,6 +180,15 @@
   for (const type of ["keydown", "keyup", "keypress"]) form.addEventListener(type, event => event.stopPropagation());
   form.addEventListener("submit", event => event.preventDefault());
 
+  function webglRasterisesOnCpu() {
+    const gl = document.createElement("canvas").getContext("webgl");
+    if (!gl) return false;
+    const info = gl.getExtension("WEBGL_debug_renderer_info");
+    const name = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER));
+    gl.getExtension("WEBGL_lose_context")?.loseContext();
+    return /SwiftShader|llvmpipe|softpipe|Software/i.test(name);
+  }
+
   window.Module = {
     canvas: canvas,
     vamoPage: {
@@ -195,6 +204,9 @@
         report.textContent = json;
         console.log(json);
       },
+      showEnded() {
+        loading.textContent = playing ? "The recording has ended." : "Vamo has ended: reload the page to play again.";
+      },
       offerRecording(path) {
         recordingPath = path;
         downloadButton.hidden = false;
@@ -209,6 +221,17 @@
       },
       settings: settings,
     },
+    // ?renderer=NAME picks SDL's renderer (SDL_RENDER_DRIVER: opengles2, software), as
+    // the environment variable does on the desktop. Otherwise WebGL, unless it only
+    // rasterises on the CPU (no graphics card): then SDL's own software renderer costs
+    // far less, as the desktop window decides for Mesa's llvmpipe.
+    preRun: [() => {
+      const chosen = params.get("renderer") || (webglRasterisesOnCpu() ? "software" : "");
+      if (chosen) ENV.SDL_RENDER_DRIVER = chosen;
+      // SDL's software picture in the browser is as large as the canvas in CSS pixels:
+      // on a high-density display the canvas keeps those, and the browser scales them.
+      if (chosen === "software") ENV.SDL_VIDEO_HIGHDPI_DISABLED = "1";
+    }],
     print: text => console.log(text),
     printErr: text => console.warn(text),
     setStatus: text => { loading.textContent = text; },

@@ -9,6 +9,8 @@ namespace {
 // vamo-replay's --frames when neither the option nor the script gives a length.
 constexpr int64_t ReplayDefaultFrames = 6400;
 constexpr int32_t MaxSpeed = 16;
+// ?speed=max: every frame is due at once; the page only yields between them.
+constexpr int32_t FastestSpeed = 1 << 20;
 
 bool IsOn(const std::optional<std::string>& value) { return value && (*value == "1" || *value == "true" || value->empty()); }
 
@@ -54,7 +56,8 @@ bool ReadPageOptions(PageOptions& options, std::string& error) {
   }
   if (const auto speed = PageParameter("speed")) {
     int64_t value = 0;
-    if (!ReadCount("speed", *speed, MaxSpeed, value, error)) return false;
+    if (*speed == "max") value = FastestSpeed;
+    else if (!ReadCount("speed", *speed, MaxSpeed, value, error)) return false;
     options.speed = int32_t(value);
   }
   return true;

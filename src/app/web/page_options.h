@@ -3,7 +3,8 @@
 //   ?record=1   record the session (the page offers it for download)
 //   ?play=URL   play the recording at URL (this site only), then show its state report
 //   ?frames=N   with ?play: the length of a recording that does not give its own
-//   ?speed=N    with ?play: watch it N times faster (1 to 16), frames at their steps still
+//   ?speed=N    with ?play: watch it N times faster (1 to 16, or max: as fast as the
+//               page can), the frames still beginning at their recorded steps
 //   ?bench=1    measure every whole frame
 #pragma once
 

@@ -106,6 +106,7 @@ int RunWindow(PageSession& session, BrowserMonotonicClock& realTime, FrameStepTi
   }
   window.Run();
   Run.ended = true;
+  PageShowEnded();
   int status = 0;
   if (session.Recording() && !session.recorder.Finish(error)) status = Fail(error);
   ActiveRecorder = nullptr;
@@ -165,7 +166,8 @@ int RunGame(const PageOptions& options, BrowserStorage& storage) {
   } platform;
   if (!InitSdlPlatform(error) || !LoadArtwork(error)) return Fail(error);
   const int status = RunWithServices(session, realTime, clock, storage);
-  Run.framesBegun = nullptr;
+  // The status keeps telling the frames the run began, its clock gone.
+  Run.framesBegun = [frames = clock.FramesBegun()] { return frames; };
   return status;
 }
 }  // namespace
@@ -178,6 +180,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* vamo_recording_so_far() {
 }
 
 int main() {
+  // Emscripten's file mask starts at 0777, which makes every new file unreadable (the
+  // kept settings, the recording): the usual mask of a desktop session instead.
+  umask(022);
   SetPageRun(&Run);
   PageOptions options;
   std::string error;

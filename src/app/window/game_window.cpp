@@ -11,6 +11,7 @@
 #include "session/session_player.h"
 #include "session/session_recorder.h"
 #include "state/uvamo.h"
+#include "app/window/fullscreen_choice.h"
 #include "app/window/fullscreen_layout.h"
 #include "app/window/gamepads.h"
 #include "app/window/key_mapping.h"
@@ -450,6 +451,16 @@ void MainWindow::ApplyLayout(TWindowSize client) {
   if (recorder_ != nullptr) recorder_->GameScreenResizing(layout_.Kep.Width, layout_.Kep.Height);
   // The visible layers are placed anew for the game screen's new size.
   ResizeGameScreen(layout_.Kep.Width, layout_.Kep.Height);
+}
+
+void MainWindow::FullScreenChanged(bool remember) {
+  UpdateRenderScale();
+  FormResize(false);
+  if (!loopRunning_) RenderNow();
+  if (!remember) return;
+  std::string error;
+  if (!SaveFullScreenChoice(fullScreen_, error))
+    std::fprintf(stderr, "Vamo: cannot remember the full-screen choice: %s\n", error.c_str());
 }
 
 void MainWindow::RenderNow() {

@@ -106,6 +106,9 @@ class MainWindow final : private InputSource, private FrameHost {
   TPadContext PadContext() const;
   void HandlePadAction(const TPadAction& action);
   void SetFullScreen(bool on, bool remember);
+  // After full screen was switched: the layout and the picture for the new state, and
+  // the choice saved when remember is set (the desktop's and the browser's alike).
+  void FullScreenChanged(bool remember);
   // Where full screen is the window system's to switch (the browser), the window
   // follows it there in each event step; the desktop's is switched by the game only.
   void FollowOutsideFullScreen();

@@ -39,11 +39,5 @@ void MainWindow::SetFullScreen(bool on, bool remember) {
     SDL_SetWindowSize(window_, windowedPlace_.w, windowedPlace_.h);
     SDL_SetWindowPosition(window_, windowedPlace_.x, windowedPlace_.y);
   }
-  UpdateRenderScale();
-  FormResize(false);
-  if (!loopRunning_) RenderNow();
-  if (!remember) return;
-  std::string error;
-  if (!SaveFullScreenChoice(fullScreen_, error))
-    std::fprintf(stderr, "Vamo: cannot remember the full-screen choice: %s\n", error.c_str());
+  FullScreenChanged(remember);
 }

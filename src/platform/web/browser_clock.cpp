@@ -9,6 +9,21 @@ namespace {
 constexpr int HiddenPollMillis = 100;
 
 int64_t RealMicros() { return int64_t(emscripten_get_now() * 1000.0); }
+
+// Returns to the browser for millis milliseconds. No wait at all is a message to the page
+// itself, which comes back as soon as the browser has done its work: a timer would be
+// held back to 4 ms when timers follow each other.
+EM_ASYNC_JS(void, JsSleep, (unsigned millis), {
+  await new Promise(wake => {
+    if (millis > 0) {
+      setTimeout(wake, millis);
+      return;
+    }
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => wake();
+    channel.port2.postMessage(0);
+  });
+});
 }  // namespace
 
 int64_t BrowserMonotonicClock::Micros() { return RealMicros() * speed_; }
@@ -25,7 +40,7 @@ void BrowserMonotonicClock::SleepUntil(int64_t micros) {
 
 void BrowserMonotonicClock::Sleep(unsigned millis) {
   const double before = emscripten_get_now();
-  emscripten_sleep(millis);
+  JsSleep(millis);
   sleptMillis_ += emscripten_get_now() - before;
 }
 

@@ -21,6 +21,7 @@ EM_JS(char*, JsPageParameter, (const char* name), {
 EM_JS(int, JsPageHidden, (), { return document.hidden ? 1 : 0; });
 EM_JS(void, JsPageShowError, (const char* text), { Module.vamoPage.showError(UTF8ToString(text)); });
 EM_JS(void, JsPageShowReport, (const char* json), { Module.vamoPage.showReport(UTF8ToString(json)); });
+EM_JS(void, JsPageShowEnded, (), { Module.vamoPage.showEnded(); });
 EM_JS(void, JsPageOfferRecording, (const char* path), { Module.vamoPage.offerRecording(UTF8ToString(path)); });
 EM_JS(void, JsPageRequestFullScreen, (int on), { Module.vamoPage.requestFullScreen(on != 0); });
 EM_JS(int, JsPageFullScreen, (), { return document.fullscreenElement ? 1 : 0; });
@@ -54,6 +55,7 @@ std::optional<std::string> PageParameter(const std::string& name) {
 bool PageHidden() { return JsPageHidden() != 0; }
 void PageShowError(const std::string& text) { JsPageShowError(text.c_str()); }
 void PageShowReport(const std::string& json) { JsPageShowReport(json.c_str()); }
+void PageShowEnded() { JsPageShowEnded(); }
 void PageOfferRecording(const std::string& path) { JsPageOfferRecording(path.c_str()); }
 void PageRequestFullScreen(bool on) { JsPageRequestFullScreen(on ? 1 : 0); }
 bool PageFullScreen() { return JsPageFullScreen() != 0; }

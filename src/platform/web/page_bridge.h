@@ -15,6 +15,8 @@ bool PageHidden();
 void PageShowError(const std::string& text);
 // A played recording ended: its state report goes into #vamo-report and the console.
 void PageShowReport(const std::string& json);
+// The game (or the playback) has ended: the page says so where the canvas was.
+void PageShowEnded();
 // The recording being written to path can be downloaded from now on (#vamo-download).
 void PageOfferRecording(const std::string& path);
 

@@ -157,6 +157,7 @@ class RecordedSessionTest : public ::testing::Test {
     LoopSteps steps([&] {
       const int64_t frame = recorder.FramesBegun() - 1;
       while (next < Session().size() && Session()[next].frame <= frame) Session()[next++].act(recorder);
+      if (midway && frame >= MidwayFrame && soFar.empty()) soFar = recorder.SoFar();
     });
     GameLoop()->RunGameLoop(steps);
     ASSERT_TRUE(recorder.Finish(error)) << error;
@@ -166,6 +167,10 @@ class RecordedSessionTest : public ::testing::Test {
 
   fs::path dir, here;
   std::vector<std::string> errorBoxes;
+  // Set before Record: the recording as the page hands it out midway through.
+  static constexpr int64_t MidwayFrame = 600;
+  bool midway = false;
+  std::string soFar;
 };
 
 TEST_F(RecordedSessionTest, VamoReplayReproducesTheRecordedStateExactly) {
@@ -220,6 +225,34 @@ TEST_F(RecordedSessionTest, PlaybackInTheWindowReachesTheRecordedStateOnABusyMac
   EXPECT_EQ(ReplayReportJson(ticks.FramesBegun(), GetTickCount()) + "\n", recordedJson);
   // Shown at the recording's pace: at least as long as its steps span.
   EXPECT_GE(real.now - began, int64_t(ticks.Step()) * FrameStepMicros);
+}
+
+TEST_F(RecordedSessionTest, TheRecordingSoFarIsTheWholeOnesBeginningEndedWithItsLength) {
+  midway = true;
+  const fs::path script = dir / "session.txt";
+  Record(script);
+  ASSERT_FALSE(soFar.empty());
+  const std::string whole = ReadFile(script);
+  // Everything the whole recording says of the frames up to the midway one, then the
+  // ending Finish would write there: the audio line (this test has no sound device)
+  // and the length so far.
+  const size_t lengthLine = soFar.rfind("frames ");
+  ASSERT_NE(lengthLine, std::string::npos) << soFar;
+  const std::string audioLine = "audio off\n";
+  ASSERT_GE(lengthLine, audioLine.size());
+  ASSERT_EQ(soFar.substr(lengthLine - audioLine.size(), audioLine.size()), audioLine);
+  const std::string events = soFar.substr(0, lengthLine - audioLine.size());
+  EXPECT_EQ(whole.substr(0, events.size()), events);
+  const int64_t length = std::stoll(soFar.substr(lengthLine + 7));
+  EXPECT_GE(length, MidwayFrame);
+  EXPECT_LT(length, MidwayFrame + 4);  // the event step after the frame took it
+  EXPECT_EQ(soFar.back(), '\n');
+  std::istringstream lines(events);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line[0] < '0' || line[0] > '9') continue;  // the header
+    EXPECT_LT(std::stoll(line), length) << line;
+  }
+  EXPECT_NE(whole.size(), events.size()) << "the session went on after the midway frame";
 }
 
 TEST_F(RecordedSessionTest, ARecordingNeverGoesOverTheGamesOwnFiles) {

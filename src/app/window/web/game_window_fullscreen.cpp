@@ -3,8 +3,6 @@
 // the full-screen button, F11 and Alt+Enter (web/vamo-page.js), and the window follows
 // whatever the browser did, in each event step: the desktop's full-screen layout (the
 // canvas then covers the screen) and the choice remembered for the next visit.
-#include <cstdio>
-
 #include "app/window/fullscreen_choice.h"
 #include "app/window/game_window.h"
 #include "platform/web/page_bridge.h"
@@ -29,10 +27,5 @@ void MainWindow::FollowOutsideFullScreen() {
 void MainWindow::SetFullScreen(bool on, bool remember) {
   if (on == fullScreen_) return;
   fullScreen_ = on;
-  FormResize(false);
-  if (!loopRunning_) RenderNow();
-  if (!remember) return;
-  std::string error;
-  if (!SaveFullScreenChoice(fullScreen_, error))
-    std::fprintf(stderr, "Vamo: cannot remember the full-screen choice: %s\n", error.c_str());
+  FullScreenChanged(remember);
 }
