@@ -23,12 +23,7 @@ ctest --test-dir build-soft --output-on-failure -j "$jobs" -L '^levels$'  # the 
 # The browser build: its libraries, the game and its page into build-web/, then the
 # page's tests in headless chromium against the native build's vamo-replay.
 web_started=$(date +%s)
-VAMO_JOBS=$jobs ./scripts/web-deps.sh
-# The game for the browser, as docs/web.md builds it (emcc's optimizer needs Debian's acorn).
-web_prefix="$PWD/build-web/prefix"
-NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web/game -G Ninja -DVAMO_WEB=ON -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_PREFIX_PATH="$web_prefix" -DCMAKE_FIND_ROOT_PATH="$web_prefix" -DVAMO_WEB_SITE_DIR="$PWD/build-web/site" >/dev/null
-NODE_PATH=/usr/share/nodejs cmake --build build-web/game -j "$jobs"
+VAMO_JOBS=$jobs ./scripts/web.sh --build-only  # web-deps.sh, then the game into build-web/site
 cmake -S . -B build -DVAMO_WEB_BUILD="$PWD/build-web" >/dev/null
 ctest --test-dir build --output-on-failure -j "$jobs" -L '^web$'
 echo "test: the browser build and its tests took $(($(date +%s) - web_started)) s"

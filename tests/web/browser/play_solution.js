@@ -3,15 +3,19 @@
 // would start it (first menu button, the level's code, Enter), ends in a state report
 // byte for byte the same as vamo-replay's for the same file on the desktop build.
 //
-//   node play_solution.js CODE SOLUTION_FILE
+//   node play_solution.js CODE SOLUTION_FILE [SPEED]
+//
+// SPEED is the page's ?speed= (1 to 16, or max); without it the recording plays at its
+// own pace, 64 frames a second.
 const fs = require('fs');
 const path = require('path');
 const b = require('./browser');
 const { runReplay } = require('./native');
 
-const [code, solution] = process.argv.slice(2);
-if (!code || !/^[A-Z0-9]+$/.test(code) || !solution || !fs.existsSync(solution)) {
-  console.error('usage: play_solution.js CODE SOLUTION_FILE');
+const [code, solution, speed] = process.argv.slice(2);
+if (!code || !/^[A-Z0-9]+$/.test(code) || !solution || !fs.existsSync(solution) ||
+    (speed !== undefined && !/^([1-9]|1[0-6]|max)$/.test(speed))) {
+  console.error('usage: play_solution.js CODE SOLUTION_FILE [SPEED 1..16|max]');
   process.exit(2);
 }
 
@@ -58,8 +62,8 @@ b.withBrowser(async ({ open, testDir }) => {
   fs.writeFileSync(path.join(testDir, 'native.json'), native);
   console.log(`${code}: won at frame ${won.frames}; the session runs ${frames} frames`);
 
-  const page = await open(`?play=${encodeURIComponent('/test/play.txt')}`);
-  // The recording plays at its own pace: 64 frames a second.
+  const page = await open(`?play=${encodeURIComponent('/test/play.txt')}${speed ? `&speed=${speed}` : ''}`);
+  // At its own pace the recording plays 64 frames a second.
   await b.waitForStatus(page, 'the end of the playback', (s) => s.ended, b.timeoutMs + (1000 * frames) / 64);
   if (!(await page.evaluate(() => typeof window.vamoReport === 'string' && window.vamoReport.length > 0))) {
     b.fail('the playback ended without a report');
