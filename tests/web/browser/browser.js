@@ -77,18 +77,19 @@ async function withBrowser(body) {
       console.error(`FAIL: ${error.stack || error}`);
       process.exitCode = 1;
     }
-    for (const page of pages) {
+    for (const [index, page] of pages.entries()) {
       if (page.isClosed()) continue;
       const status = await page.evaluate(() => window.vamoStatus && window.vamoStatus()).catch(() => null);
       console.error(`status at the failure: ${JSON.stringify(status)}`);
-      const shot = path.join(process.env.VAMO_WEB_ARTIFACTS || testDir, 'failure.png');
+      const shot = path.join(testDir, `failure-${index + 1}.png`);
       await page.screenshot({ path: shot }).catch(() => {});
       console.error(`screenshot at the failure: ${shot}`);
     }
   } finally {
     await browser.close().catch(() => {});
     server.close();
-    if (!process.exitCode) fs.rmSync(testDir, { recursive: true, force: true });
+    // A failed test leaves its files (reports, pictures, play files) to look at.
+    fs.rmSync(process.exitCode ? profile : testDir, { recursive: true, force: true });
   }
 }
 
@@ -98,7 +99,7 @@ async function waitForStatus(page, what, predicate, timeout = timeoutMs) {
   let status = null;
   while (Date.now() - started < timeout) {
     status = await page.evaluate(() => (window.vamoStatus ? window.vamoStatus() : null));
-    if (status && status.screen === 'error' && !what.includes('error')) {
+    if (status && status.screen === 'error') {
       fail(`waiting for ${what}, the page shows an error: ${JSON.stringify(status.errors)}`);
     }
     if (status && predicate(status)) return status;
