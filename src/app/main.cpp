@@ -40,9 +40,6 @@ int UsageError(const std::string& error) {
   return 2;
 }
 
-// The game's millisecond counter starts where an uptime counter would be.
-uint32_t UptimeTick(MonotonicClock& clock) { return uint32_t(clock.Micros() / 1000); }
-
 // The recorded-session side of a run: the recorder or the player the command line asks
 // for (neither when it asks for none).
 struct RecordedSession {

@@ -25,6 +25,10 @@ class SteadyMonotonicClock final : public MonotonicClock {
   void SleepUntil(int64_t micros) override;
 };
 
+// Where the game's millisecond counter starts in a window: where an uptime counter
+// would be.
+inline uint32_t UptimeTick(MonotonicClock& clock) { return uint32_t(clock.Micros() / 1000); }
+
 class FrameStepTickSource final : public TickSource {
  public:
   // Step 0 begins now and reads startTick.

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <string>
 
-#include "app/command_line.h"
 #include "app/core/startup.h"
 #include "app/core/world_reactions.h"
 #include "app/game_start_options.h"
@@ -51,8 +50,6 @@ int Fail(const std::string& text) {
   PageShowError(text);
   return 1;
 }
-
-uint32_t UptimeTick(MonotonicClock& clock) { return uint32_t(clock.Micros() / 1000); }
 
 struct PageSession {
   const PageOptions& options;
