@@ -19,34 +19,17 @@
 #include "world/particles.h"
 #include "world/tool_cursor.h"
 #include "world/world_bindings.h"
+#include "resting_water.h"
 
 namespace {
 
-void Add(int32_t x, int32_t y) {
-  AddParticle(x, y);
-  Particles[size_t(PlayState.ParticleCount())].Active = true;
-  WritePixel(x, y, WaterColour);
-}
-
-void EmptyField() {
-  ResetGameState();
-  RandSeed(1);
-  Field.SetSize(400, 400);
-  Field.Clear(0xFFFFFFFFu);
-}
+using namespace resting_water;
 
 // (a) 10 000 particles spread over the top quarter, falling through open space.
 void FallingScene() {
   EmptyField();
   for (int32_t y = 0; y < 100; y += 2)
     for (int32_t x = 0; x < 400; x += 2) Add(x, y);
-}
-
-// (b) The field nearly full of resting water: 150 000 particles, all blocked.
-void FullTankScene() {
-  EmptyField();
-  for (int32_t y = 25; y < 400; ++y)
-    for (int32_t x = 0; x < 400; ++x) Add(x, y);
 }
 
 // (c) A wide basin on a black floor, water at half density spreading sideways.
@@ -117,36 +100,6 @@ void RunScene(benchmark::State& state, void (*scene)(), int frames) {
   state.counters["particles"] = double(PlayState.ParticleCount());
 }
 
-// The yardstick: the probes of step 2 of the water rule, below, right, left, each
-// only when the one before reported blocked, over a plain array of packed colours and
-// a plain array of positions, as simply and tightly as C allows.
-struct PlainParticle {
-  int x, y;
-};
-
-inline int PlainRead(const int* field, int w, int h, int x, int y) {
-  if (x < 0 || y < 0 || x >= w || y >= h) return -1;
-  return field[y * w + x];
-}
-
-inline int PlainProbe(int* field, int w, int h, int x, int y, bool below) {
-  const int v = PlainRead(field, w, h, x, y);
-  if (v == EmptyColour) return 0;
-  if (below && v == GoalColour) return 1;
-  if (v > LightBoundary && v != WaterColour && Random(10) == 0) field[y * w + x] = ShiftBrightness(v, 1);
-  return 1;
-}
-
-int PlainLoop(int* field, int w, int h, const PlainParticle* p, int n) {
-  int blocked = 0;
-  for (int i = 0; i < n; ++i) {
-    const int x = p[i].x, y = p[i].y;
-    blocked += PlainProbe(field, w, h, x, y + 1, true) && PlainProbe(field, w, h, x + 1, y, false) &&
-               PlainProbe(field, w, h, x - 1, y, false);
-  }
-  return blocked;
-}
-
 // CPU time of this thread: on a shared machine it counts only the work measured.
 double ThreadSeconds() {
   timespec t{};
@@ -160,18 +113,14 @@ void BM_RestingWaterAgainstPlainLoop(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     FullTankScene();
-    std::vector<int> field(Field.Pixels.size());
-    for (size_t k = 0; k < field.size(); ++k) field[k] = PackedOf(Field.Pixels[k]);
-    std::vector<PlainParticle> plainParticles;
-    for (int32_t i = 1; i <= PlayState.ParticleCount(); ++i)
-      plainParticles.push_back({Particles[size_t(i)].X, Particles[size_t(i)].Y});
+    PlainScene plainScene = PlainCopy();
     state.ResumeTiming();
     for (int f = 0; f < Frames; ++f) {
       const double t0 = ThreadSeconds();
       StepParticles();
       benchmark::ClobberMemory();
       const double t1 = ThreadSeconds();
-      int blocked = PlainLoop(field.data(), Field.Width, Field.Height, plainParticles.data(), int(plainParticles.size()));
+      int blocked = PlainLoop(plainScene);
       benchmark::DoNotOptimize(blocked);
       benchmark::ClobberMemory();
       const double t2 = ThreadSeconds();

@@ -10,7 +10,10 @@ packages=(
   libx11-dev xvfb xauth xfonts-base xdotool imagemagick x11-utils openbox
   dpkg-dev file desktop-file-utils appstream groff-base lintian
   gdb  # the e2e tests print where a program stalls before its window shows
+  chromium  # the browser build's tests (scripts/web-deps.sh installs the rest of it)
 )
+# npm installs the browser tests' puppeteer-core; a machine may have an npm of its own.
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -7,7 +7,9 @@
 # downloaded from anywhere else. Safe to run again; quick when every library's stamp
 # matches.
 #
-# Environment: VAMO_WEB_BUILD (default <repo>/build-web), VAMO_JOBS (default 2).
+# Environment: VAMO_WEB_BUILD (default <repo>/build-web), VAMO_JOBS (default 2),
+# VAMO_WEB_RECORD_CHECKS=1 (record the configure checks of each library configured
+# without recorded ones into scripts/web-deps/NAME-checks.cmake).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -53,12 +55,25 @@ libs=(
 )
 common="-G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX=$prefix -DCMAKE_PREFIX_PATH=$prefix -DCMAKE_FIND_ROOT_PATH=$prefix"
 emversion="$(dpkg-query -W -f='${Version}' emscripten)"
+cmakeversion="$(cmake --version | head -n 1)"
 
 # "source-package version" of the source that built the installed binary package
 source_of() { dpkg-query -W -f='${source:Package} ${source:Version}' "$1"; }
 
 # What a stamp must say for a library to count as built: the source, the compiler, the options.
 stamp_text() { printf '%s\nemscripten %s\n%s %s\n' "$(source_of "$2")" "$emversion" "$common" "$3"; }
+
+# Recorded results of a library's configure checks (scripts/web-deps/NAME-checks.cmake),
+# used only for the very source, Emscripten, CMake and options they were recorded with:
+# under Emscripten each check starts emcc, and SDL2's 159 checks take minutes on two
+# cores. The key leaves out the folders, which no check depends on.
+checks_dir="$root/scripts/web-deps"
+checks_key() { printf '%s; emscripten %s; %s; %s %s' "$(source_of "$2")" "$emversion" "$cmakeversion" "${common//$prefix/PREFIX}" "$3"; }
+checks_file() {  # NAME PKG OPTS: the recorded file if its key matches, else nothing
+  local file="$checks_dir/$1-checks.cmake"
+  [ -f "$file" ] && [ "$(head -n 1 "$file")" = "# key: $(checks_key "$@")" ] && echo "$file"
+  return 0
+}
 
 # The list is in build order and each library is built against the ones before it,
 # so everything after a stale library is rebuilt as well.
@@ -75,6 +90,8 @@ if [ ${#stale[@]} -eq 0 ]; then
   exit 0
 fi
 say "to build: ${stale[*]}"
+# A run that stops half-way must not leave the old stamps of the libraries it did not reach.
+for name in "${stale[@]}"; do rm -f "$stamps/$name"; done
 
 # --- Our own apt configuration with the machine's Debian archives as deb-src ----------
 aptdir="$deps/apt"
@@ -122,14 +139,18 @@ for entry in "${libs[@]}"; do
     [ -d "$srcdir" ] || fail "$name: expected $srcdir after apt-get source"
     touch "$srcdir/.unpacked-$srcver"
   fi
-  say "$name: building $srcver"
+  checks="$(checks_file "$name" "$pkg" "$opts")"
+  say "$name: building $srcver${checks:+ (configure checks from ${checks#"$root"/})}"
   rm -rf "$deps/build/$name"
   # shellcheck disable=SC2086 # the option lists are meant to split into words
-  if ! { emcmake cmake -S "$srcdir" -B "$deps/build/$name" $common $opts &&
+  if ! { emcmake cmake ${checks:+-C "$checks"} -S "$srcdir" -B "$deps/build/$name" $common $opts &&
          cmake --build "$deps/build/$name" -j "$jobs" &&
          cmake --install "$deps/build/$name"; } >>"$log" 2>&1; then
     tail -n 30 "$log" >&2
     fail "$name: build failed (whole log: $log)"
+  fi
+  if [ -z "$checks" ] && [ -n "${VAMO_WEB_RECORD_CHECKS:-}" ]; then
+    "$checks_dir/record-checks.sh" "$deps/build/$name" "$(checks_key "$name" "$pkg" "$opts")" "$checks_dir/$name-checks.cmake"
   fi
   seconds=$(( $(date +%s) - started ))
   { stamp_text "$name" "$pkg" "$opts"; echo "built in ${seconds} s on $(date -u +%F)"; } >"$stamps/$name"
