@@ -7,8 +7,9 @@
 # adds the test prove_CODE (label "levels"): the solution wins under seeds 1 and 2, with
 # every input shifted by -3..+3 frames, with 5 % spare water, within a minute of the
 # flow, and (NEEDS_PLAYER) not without input. With FORBID_ONE_ACTION or NEEDS it also
-# adds probe_CODE (label "levels-deep"): the fast probe finds no idle or one-action win
-# (FORBID_ONE_ACTION) and proves each NEEDS tool needed. GAME defaults to the repo's
+# adds probe_CODE (label "levels-deep"): the fast probe finds no idle, one-action or
+# early win (FORBID_ONE_ACTION: a level that asks for more than one action must not
+# fall to a few quick moves and a tool either) and proves each NEEDS tool needed. GAME defaults to the repo's
 # game folder. Both tests use two processes.
 function(vamo_level_proof code solution)
   cmake_parse_arguments(PROOF "NEEDS_PLAYER;FORBID_ONE_ACTION" "GAME" "NEEDS" ${ARGN})
@@ -26,7 +27,7 @@ function(vamo_level_proof code solution)
   if(PROOF_FORBID_ONE_ACTION OR PROOF_NEEDS)
     set(probe_args ${PROOF_GAME} --code ${code} --fast --jobs 2 --out ${CMAKE_CURRENT_BINARY_DIR}/probe-wins)
     if(PROOF_FORBID_ONE_ACTION)
-      list(APPEND probe_args --forbid-one-action)
+      list(APPEND probe_args --forbid-one-action --forbid-early)
     endif()
     if(PROOF_NEEDS)
       string(REPLACE ";" "," needs "${PROOF_NEEDS}")
