@@ -612,8 +612,10 @@ def bowl_left():
     return lv
 
 def pit_climb():
-    """The stream and the cursor drop into a narrow pit with no goal; a ledge with a lip
-    stands on its right rim."""
+    """The stream and the cursor drop through a narrow shaft in a rock hood straight into
+    a narrow pit with no goal; a ledge with a lip stands on the pit's right rim, under
+    the hood. The shaft's thick walls keep the cursor from going sideways (and bury a
+    stamp) until it has fallen into the pit."""
     lv = Level(42)
     lv.frame()
     lv.rect(150, 150, 189, 397, ROCK)              # the pit's left side
@@ -621,9 +623,11 @@ def pit_climb():
     lv.rect(190, 270, 210, 397, DARK)              # the pit's floor
     lv.rect(211, 142, 215, 149, ROCK)              # the lip at the ledge's edge
     lv.rect(300, 80, 315, 397, ROCK)               # the wall at the ledge's far end
+    lv.rect(130, 24, 270, 125, ROCK)               # the hood over the pit
+    lv.rect(198, 24, 205, 125, EMPTY)              # the shaft through it
     lv.rect(3, 300, 149, 397, DARK)
     lv.rect(316, 300, 396, 397, DARK)
-    lv.disc(80, 110, 22, ROCK)
+    lv.disc(70, 110, 22, ROCK)
     lv.disc(360, 200, 16, ROCK)
     lv.source = (200, 40)
     return lv

@@ -37,6 +37,14 @@ std::vector<ProbeCandidate> EarlyCandidates(const LevelTimes& times, const Probe
         t += MoveFrames(*m);
         label += "-" + MoveLabel(*m);
       }
+      // A level without tools: the moves alone.
+      if (inventory.empty()) {
+        ProbeCandidate c;
+        c.family = ProbeFamily::Early;
+        c.label = label;
+        c.events = list.events;
+        out.push_back(c);
+      }
       for (size_t i = 0; i < inventory.size() && i < 32; ++i) {
         EventList withTool = list;
         const std::string tool = UseTools(withTool, t, inventory, 1u << i);

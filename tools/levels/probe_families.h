@@ -60,8 +60,9 @@ std::vector<ProbeCandidate> SpotCandidates(const LevelTimes& times, const ProbeG
                                            const std::vector<int32_t>& removed = {});
 
 // Up to grid.earlyDepth moves of grid.earlyMoves, all ended within grid.earlyWindow
-// frames after the intro, then one tool of the inventory used at once: the wins a
-// player finds by acting at once, before the level has shown what it is about.
+// frames after the intro, then one tool of the inventory used at once (with no tools,
+// the moves alone): the wins a player finds by acting at once, before the level has
+// shown what it is about.
 std::vector<ProbeCandidate> EarlyCandidates(const LevelTimes& times, const ProbeGrid& grid,
                                             const std::vector<int32_t>& inventory);
 
