@@ -929,7 +929,7 @@ def serpentine():
     lv = Level(50)
     lv.frame()
     lv.rect(3, 385, 396, 396, DARK)                # the bottom, no goal
-    for x0, x1, y in ((80, 260, 100), (150, 300, 180), (100, 245, 260)):
+    for x0, x1, y in ((80, 260, 100), (150, 330, 180), (100, 245, 260)):
         lv.rect(x0, y, x1, y + 3, FLOOR)           # a shelf
         lv.rect(x0, y + 4, x1, y + 11, ROCK)
     lv.rect(170, 300, 290, 384, ROCK)              # the pedestal
