@@ -784,7 +784,7 @@ def chute_post():
     lv.frame()
     lv.rect(3, 120, 40, 228, ROCK)
     lv.rect(40, 200, 330, 228, ROCK)               # the ledge
-    lv.rect(166, 188, 177, 199, DARK)              # the low post
+    lv.rect(166, 193, 177, 199, DARK)              # the low post
     lv.rect(320, 150, 330, 228, ROCK)
     lv.rect(3, 229, 397, 397, DARK)
     lv.rect(150, 229, 370, 330, EMPTY)             # the goal cave under the ledge
