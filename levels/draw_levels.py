@@ -766,10 +766,12 @@ def foot_hop_slot():
 
 
 def collector_pit():
-    """The stream falls into a deep pit; stamp the collector under it."""
+    """The stream falls into a deep pit; stamp the collector under it. A kerb at the
+    plateau's edge stops the cursor where the collector reaches the stream."""
     lv = Level(6)
     lv.frame()
     lv.rect(3, 200, 280, 397, ROCK)                # plateau
+    lv.rect(276, 197, 280, 199, ROCK)              # the kerb at its edge
     lv.rect(380, 120, 397, 397, ROCK)
     lv.rect(280, 380, 380, 397, DARK)
     lv.rect(3, 120, 60, 199, ROCK)
