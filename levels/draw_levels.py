@@ -417,6 +417,7 @@ def cave_shaft():
     lv.rect(70, 120, 85, 239, ROCK)                # left wall
     lv.rect(315, 120, 330, 239, ROCK)              # right wall
     lv.rect(70, 200, 330, 239, ROCK)               # the thick floor
+    lv.rect(228, 197, 232, 199, ROCK)              # a kerb on it, where the tube reaches the stream
     lv.rect(3, 240, 397, 397, DARK)                # bedrock
     lv.rect(222, 256, 278, 377, EMPTY)             # the narrow cave under the stream
     goal_cup(lv, 232, 268, 377)
@@ -455,6 +456,7 @@ def foot_gap():
     lv.rect(60, 200, 345, 203, FLOOR)              # the shelf
     lv.rect(60, 204, 345, 222, ROCK)
     lv.rect(205, 200, 228, 222, EMPTY)             # the wide hole under the stream
+    lv.rect(181, 197, 185, 199, ROCK)              # a kerb, where the foot's sole covers the hole
     lv.rect(150, 223, 280, 299, DARK)              # the sump under it
     lv.rect(160, 223, 270, 296, EMPTY)
     goal_cup(lv, 342, 390, 299)
