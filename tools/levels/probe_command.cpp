@@ -60,6 +60,8 @@ bool ParseProbeOptions(const std::vector<std::string>& args, ProbeOptions& o, st
       o.json = true;
     } else if (a == "--forbid-one-action") {
       o.search.forbidOneAction = true;
+    } else if (a == "--forbid-early") {
+      o.search.forbidEarly = true;
     } else if (a == "--code") {
       if (!value(o.code) || o.code.empty()) return error = "--code needs a level code", false;
     } else if (a == "--level") {
@@ -224,6 +226,7 @@ ProbeFindings ProbeLevel(const ProbeOptions& o, const TLevelEntry& entry, std::o
     f.wins.push_back(w);
     winners.push_back(c);
     if (o.search.forbidOneAction && c->oneAction) f.failed = true;
+    if (o.search.forbidEarly && c->family == ProbeFamily::Early) f.failed = true;
     if (!w.writeError.empty()) f.failed = true;  // a win nobody can replay
   }
   JudgeTools(o, inventory, plan, winners, f);

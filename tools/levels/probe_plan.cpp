@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace {
 // Adds what fits of `more` to the plan; false (and the count left out) when not all did.
 bool AddWithin(ProbePlan& plan, std::vector<ProbeCandidate>& more, size_t maxRuns, size_t& leftOut) {
@@ -23,7 +22,7 @@ ProbePlan PlanProbe(const ProbeSearch& search, const std::vector<int32_t>& inven
   ProbePlan plan;
   if (inventory.size() > bounds.maxCombinedTools) {
     plan.leftOut.push_back("the inventory has " + std::to_string(inventory.size()) +
-                           " tools; the spot and without searches use only the first " +
+                           " tools; the spot, early and without searches use only the first " +
                            std::to_string(bounds.maxCombinedTools));
   }
   size_t cut = 0;
@@ -57,6 +56,20 @@ ProbePlan PlanProbe(const ProbeSearch& search, const std::vector<int32_t>& inven
   if (!plan.notSearched.empty()) {
     plan.leftOut.push_back("the search without each of " + std::to_string(plan.notSearched.size()) +
                            " tool(s) (at most " + std::to_string(bounds.maxRuns) + " runs a level)");
+  }
+  // Last, so that the budget never costs the search that shows a tool needed.
+  if (all || search.forbidEarly) {
+    // The early moves end with one tool each: the first tools of the inventory only.
+    const std::vector<int32_t> first(inventory.begin(),
+                                     inventory.begin() + std::min(inventory.size(), bounds.maxCombinedTools));
+    const std::string budget = " (at most " + std::to_string(bounds.maxRuns) + " runs a level)";
+    if (plan.candidates.size() >= bounds.maxRuns) {
+      plan.leftOut.push_back("the early search" + budget);  // not even planned: no room
+    } else {
+      std::vector<ProbeCandidate> early = EarlyCandidates(times, grid, first);
+      if (!AddWithin(plan, early, bounds.maxRuns, cut))
+        plan.leftOut.push_back(std::to_string(cut) + " runs of the early search" + budget);
+    }
   }
   return plan;
 }

@@ -12,15 +12,17 @@
 #include "probe_families.h"
 
 // At most this many runs per level (the idle run aside): room for the deep search of
-// four tools (42 399 runs; three tools, the most a shipped level has, take 16 048).
-inline constexpr size_t MaxProbeRuns = 50000;
+// three tools, the most a shipped level has (118 861 runs, 102 813 of them the early
+// family's); a fourth tool's early runs are cut.
+inline constexpr size_t MaxProbeRuns = 150000;
 
 struct ProbeSearch {
   bool deep = false;
   bool forbidOneAction = false;
+  bool forbidEarly = false;
   std::vector<int32_t> needs;  // catalogue tool values
   // No check asked for: every family runs.
-  bool everyFamily() const { return !forbidOneAction && needs.empty(); }
+  bool everyFamily() const { return !forbidOneAction && !forbidEarly && needs.empty(); }
 };
 
 struct ProbeBounds {

@@ -2,6 +2,7 @@
 // end or outgrow memory: numbers outside what check accepts are refused before any
 // run, the probe's search stays within its bounds whatever the inventory and says what
 // it left out, and an --out that cannot hold the scripts is refused before any run.
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -99,9 +100,12 @@ TEST(ProbePlan, TheSearchStaysWithinItsBoundsWhateverTheInventoryAndSaysWhatItLe
     }
     EXPECT_EQ(labels.size(), plan.candidates.size());
     ASSERT_FALSE(plan.leftOut.empty());
-    EXPECT_EQ(plan.leftOut.front(), "the inventory has 1000 tools; the spot and without searches use only the first 6");
-    EXPECT_EQ(plan.leftOut.back(), "the search without each of " + std::to_string(plan.notSearched.size()) +
-                                       " tool(s) (at most 50000 runs a level)");
+    EXPECT_EQ(plan.leftOut.front(), "the inventory has 1000 tools; the spot, early and without searches use only the first 6");
+    const std::string budget = " (at most " + std::to_string(MaxProbeRuns) + " runs a level)";
+    EXPECT_NE(std::find(plan.leftOut.begin(), plan.leftOut.end(),
+                        "the search without each of " + std::to_string(plan.notSearched.size()) + " tool(s)" + budget),
+              plan.leftOut.end());
+    EXPECT_EQ(plan.leftOut.back(), "the early search" + budget);
     EXPECT_EQ(plan.withoutTools.size() + plan.notSearched.size(), thousand.size());
     EXPECT_GT(plan.notSearched.size(), 900u);
   }
@@ -123,14 +127,14 @@ TEST(ProbePlan, WhatWasLeftOutIsPrintedAndInTheJson) {
   f.runs = 50001;
   f.failed = true;
   for (int t = 0; t < 14; ++t) f.notSearched.push_back(std::to_string(t + 20));
-  f.leftOut = {"the inventory has 1000 tools; the spot and without searches use only the first 6",
+  f.leftOut = {"the inventory has 1000 tools; the spot, early and without searches use only the first 6",
                "the search without each of 14 tool(s) (at most 50000 runs a level)"};
   std::ostringstream text;
   PrintProbeText(f, text);
   EXPECT_EQ(text.str(),
             "MANY: not shown needed: 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31 and 2 more (the searches without "
             "them were left out)\n"
-            "MANY: left out: the inventory has 1000 tools; the spot and without searches use only the first 6\n"
+            "MANY: left out: the inventory has 1000 tools; the spot, early and without searches use only the first 6\n"
             "MANY: left out: the search without each of 14 tool(s) (at most 50000 runs a level)\n"
             "MANY: 50001 runs, 0 win(s), 0 s, CHECK FAILED\n");
   JsonWriter json;
