@@ -464,29 +464,24 @@ def foot_gap():
     lv.source = (215, 60)
     return lv
 
-def foot_then_tube():
-    """Two levels. Above, the stream falls into a deep trough at the edge of a high rock
-    block; below the trough a gallery runs left, down a ramp, to a pillar hanging before
-    the block's thick inner wall, and behind that wall lies the goal cave."""
+def roofed_bridge():
+    """A tall cliff on the left with a narrow step at its foot, a chasm too wide to jump
+    for the water, and beyond it a lower black floor behind a lip, running to the goal.
+    The stream falls past a cradle into the chasm."""
     lv = Level(34)
     lv.frame()
-    lv.rect(3, 150, 149, 396, ROCK)                # the high block
-    lv.rect(30, 260, 97, 388, EMPTY)               # the goal cave inside it
-    goal_cup(lv, 50, 93, 384)
-    lv.rect(137, 240, 340, 329, EMPTY)             # the gallery
-    lv.rect(135, 240, 146, 325, ROCK)              # the pillar hanging before the wall
-    lv.rect(180, 150, 191, 239, ROCK)              # the trough's outer wall
-    lv.rect(150, 230, 191, 239, ROCK)              # its floor, the gallery's roof
-    lv.rect(137, 331, 396, 396, ROCK)              # under the gallery
-    lv.rect(137, 330, 160, 330, FLOOR)             # its black floor
-    lv.ramp(161, 329, 260, 300, 1, FLOOR)          # the ramp up to the right
-    for i in range(100):                           # the rock under the ramp
-        lv.rect(161 + i, round(329 + (300 - 329) * i / 99) + 1, 161 + i, 330, ROCK)
-    lv.rect(261, 300, 340, 300, FLOOR)
-    lv.rect(261, 301, 340, 330, ROCK)
-    lv.rect(341, 200, 396, 396, ROCK)              # the gallery's right end
-    lv.disc(330, 80, 20, ROCK)
-    lv.source = (176, 40)
+    lv.rect(3, 100, 177, 396, ROCK)                # the cliff
+    lv.rect(178, 200, 200, 396, ROCK)              # the step at its foot
+    lv.rect(178, 200, 200, 200, FLOOR)
+    lv.rect(201, 386, 228, 396, DARK)              # the chasm's bottom, no goal
+    lv.rect(229, 208, 234, 396, ROCK)              # the lip on the far side
+    lv.rect(235, 221, 396, 396, ROCK)              # the lower ground
+    lv.rect(235, 217, 360, 220, FLOOR)             # its black floor
+    goal_cup(lv, 365, 390, 220, depth=3)
+    lv.rect(213, 110, 218, 114, ROCK)              # the cradle under the source
+    lv.disc(320, 90, 20, ROCK)
+    lv.disc(70, 50, 14, ROCK)
+    lv.source = (210, 40)
     return lv
 
 
@@ -718,20 +713,22 @@ def ball_dam():
     return lv
 
 
-def ball_then_t():
-    """A black shelf from a wall on the right to a drop into a pit on the left; the
-    stream lands near the drop, and the floor is thin over the cave by the wall."""
+def glancing_ball():
+    """A long ledge ends in a kerb at the rim of a deep pit; the stream falls into the pit
+    a few pixels short of its far wall, a thin lip, and beyond the lip a lower black floor
+    runs to the goal."""
     lv = Level(47)
     lv.frame()
-    lv.rect(60, 220, 330, 223, FLOOR)              # the shelf
-    lv.rect(45, 150, 59, 396, ROCK)                # the left wall
-    lv.rect(60, 224, 330, 396, ROCK)               # the massif under the shelf
-    lv.rect(62, 230, 130, 388, EMPTY)              # the goal cave under the thin floor
-    goal_cup(lv, 72, 120, 384)
-    lv.rect(346, 200, 396, 396, ROCK)              # beyond the pit
-    lv.disc(200, 100, 18, ROCK)
-    lv.source = (280, 60)
-    lv.mirror()  # drawn with the wall on the left; played with it on the right
+    lv.rect(3, 250, 158, 396, ROCK)                # the ledge
+    lv.rect(155, 244, 158, 249, ROCK)              # the kerb at its rim
+    lv.rect(159, 386, 187, 396, DARK)              # the pit's bottom, no goal
+    lv.rect(188, 255, 189, 396, ROCK)              # the thin lip
+    lv.rect(190, 274, 396, 396, ROCK)              # the lower ground
+    lv.rect(190, 270, 350, 273, FLOOR)             # its black floor
+    goal_cup(lv, 355, 388, 273, depth=3)
+    lv.disc(320, 110, 18, ROCK)
+    lv.disc(45, 90, 14, ROCK)
+    lv.source = (182, 40)
     return lv
 
 
@@ -954,7 +951,7 @@ LEVELS = [
     ("15-bowl-left", bowl_left, "basalt"),
     ("16-sluice", sluice, "basalt"),
     ("17-pit-climb", pit_climb, "basalt"),
-    ("18-ball-then-t", ball_then_t, "basalt"),
+    ("18-glancing-ball", glancing_ball, "basalt"),
     ("19-dig-then-dam", dig_then_dam, "basalt"),
     ("20-master", master, "basalt"),
     ("21-eaves-well", eaves_well, "sandstone"),
@@ -966,7 +963,7 @@ LEVELS = [
     ("27-serpentine", serpentine, "sandstone"),
     ("28-crack-and-wall", crack_and_wall, "sandstone"),
     ("29-foot-then-dig", foot_then_dig, "sandstone"),
-    ("30-foot-then-tube", foot_then_tube, "sandstone"),
+    ("30-roofed-bridge", roofed_bridge, "sandstone"),
 ]
 
 
