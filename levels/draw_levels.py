@@ -485,23 +485,23 @@ def roofed_bridge():
     return lv
 
 
-def bridge_then_t():
-    """A hollow rock island floats left of a tall massif; the stream falls past the
-    massif's face into the deep void between them. The island's top is a walled basin
-    whose thin floor roofs the goal cave inside the island."""
+def shaft_window():
+    """A deep shaft between two thick walls; the stream falls down it to a dry bottom.
+    High in the right wall a window opens onto the goal cave; lower in the left wall a
+    niche is cut, deep enough for the cursor."""
     lv = Level(35)
     lv.frame()
-    lv.rect(3, 385, 396, 396, DARK)                # the void's bottom, no goal
-    lv.rect(306, 200, 396, 384, ROCK)              # the massif by the stream
-    lv.rect(342, 130, 396, 199, ROCK)              # its high back wall
-    lv.rect(100, 215, 239, 345, ROCK)              # the island
-    lv.rect(112, 215, 227, 259, EMPTY)             # its basin
-    lv.rect(112, 260, 227, 269, DARK)              # the thin floor
-    lv.rect(104, 270, 235, 332, EMPTY)             # the goal cave inside the island
-    goal_cup(lv, 118, 221, 330)
-    lv.disc(90, 90, 20, ROCK)
-    lv.disc(200, 140, 12, ROCK)
-    lv.source = (302, 40)
+    lv.rect(60, 100, 139, 396, ROCK)               # the left wall
+    lv.rect(121, 220, 139, 244, EMPTY)             # the niche in it
+    lv.rect(140, 386, 199, 396, DARK)              # the shaft's bottom, no goal
+    lv.rect(200, 100, 396, 396, ROCK)              # the right wall
+    lv.rect(200, 218, 239, 232, EMPTY)             # the window
+    lv.rect(200, 233, 239, 233, FLOOR)             # its black sill
+    lv.rect(240, 150, 392, 340, EMPTY)             # the goal cave
+    goal_cup(lv, 244, 380, 336)
+    lv.disc(330, 60, 18, ROCK)
+    lv.disc(30, 60, 12, ROCK)
+    lv.source = (185, 40)
     return lv
 
 
@@ -957,7 +957,7 @@ LEVELS = [
     ("21-eaves-well", eaves_well, "sandstone"),
     ("22-foot-then-t", foot_then_t, "sandstone"),
     ("23-bridge-then-tube", bridge_then_tube, "sandstone"),
-    ("24-bridge-then-t", bridge_then_t, "sandstone"),
+    ("24-shaft-window", shaft_window, "sandstone"),
     ("25-bowl-then-t", bowl_then_t, "sandstone"),
     ("26-spring-cave", spring_cave, "sandstone"),
     ("27-serpentine", serpentine, "sandstone"),
