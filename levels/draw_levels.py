@@ -525,24 +525,26 @@ def dig_then_dam():
     return lv
 
 
-def bridge_then_tube():
-    """A wide bowl: its left side a long slope, its right side a thick wall with the goal
-    cave behind it. A sinkhole in the bowl's black bottom swallows the stream, and a brow
-    juts from the wall's face, low over the bottom."""
+def canyon_spout():
+    """A canyon: on the left a cliff whose top ends in a kerb at the rim, on the right a
+    slab jutting from the far wall, lower down, with a kerb at its tip and a black top
+    that runs into a cave mouth. The stream falls between them, to the canyon's dry
+    bottom."""
     lv = Level(38)
     lv.frame()
-    lv.poly([(3, 160), (40, 160), (130, 290), (300, 290), (300, 397), (3, 397)], ROCK)
-    lv.rect(130, 290, 299, 290, FLOOR)             # the bowl's black bottom
-    lv.rect(160, 290, 225, 385, EMPTY)             # the sinkhole under the stream
-    lv.rect(160, 386, 225, 396, DARK)              # its floor, no goal
-    lv.rect(300, 180, 336, 397, ROCK)              # the thick wall
-    lv.rect(288, 200, 299, 285, ROCK)              # the brow over the bottom
-    lv.rect(337, 180, 396, 229, ROCK)              # the cave roof
-    lv.rect(337, 230, 392, 392, DARK)
-    lv.rect(337, 230, 388, 388, EMPTY)             # the goal cave
-    goal_cup(lv, 350, 380, 384)
-    lv.disc(90, 80, 20, ROCK)
-    lv.source = (223, 30)
+    lv.rect(3, 170, 95, 396, ROCK)                 # the cliff
+    lv.rect(92, 164, 95, 169, ROCK)                # the kerb at its rim
+    lv.rect(96, 386, 396, 396, DARK)               # the canyon's bottom, no goal
+    lv.rect(146, 201, 240, 214, ROCK)              # the slab
+    lv.rect(146, 194, 148, 200, ROCK)              # the kerb at its tip
+    lv.rect(241, 120, 396, 396, ROCK)              # the far wall
+    lv.rect(241, 160, 392, 199, EMPTY)             # the cave mouth and the cave
+    lv.rect(321, 200, 392, 250, EMPTY)
+    lv.rect(149, 200, 320, 200, FLOOR)             # the slab's black top, on into the cave
+    goal_cup(lv, 325, 386, 246)
+    lv.disc(320, 70, 20, ROCK)
+    lv.disc(40, 90, 14, ROCK)
+    lv.source = (128, 40)
     return lv
 
 
@@ -956,7 +958,7 @@ LEVELS = [
     ("20-master", master, "basalt"),
     ("21-eaves-well", eaves_well, "sandstone"),
     ("22-foot-then-t", foot_then_t, "sandstone"),
-    ("23-bridge-then-tube", bridge_then_tube, "sandstone"),
+    ("23-canyon-spout", canyon_spout, "sandstone"),
     ("24-shaft-window", shaft_window, "sandstone"),
     ("25-bowl-then-t", bowl_then_t, "sandstone"),
     ("26-spring-cave", spring_cave, "sandstone"),
