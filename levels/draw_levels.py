@@ -643,22 +643,22 @@ def chute_over_pit():
     return lv
 
 
-def bowl_then_t():
-    """A low tunnel through a massif, fed by a shaft at its left end: a sink in its black
-    floor just past the shaft, and at its far end the floor is thin over the goal cave."""
+def wall_corner():
+    """A narrow well beside a massif: the stream falls into it and its black floor holds
+    the water; the goal cave lies inside the massif, a little below the well's floor and
+    a little in from its wall. Left of the well, a lower rim over a dry pit."""
     lv = Level(44)
     lv.frame()
-    lv.rect(3, 120, 396, 396, ROCK)                # the massif
-    lv.rect(60, 120, 79, 204, EMPTY)               # the shaft
-    lv.rect(40, 205, 344, 224, EMPTY)              # the tunnel
-    lv.rect(40, 225, 344, 225, FLOOR)              # its black floor
-    lv.rect(100, 225, 119, 300, EMPTY)             # the sink
-    lv.rect(80, 301, 140, 360, EMPTY)              # the sump under it
-    lv.rect(270, 236, 340, 330, EMPTY)             # the goal cave under the thin floor
-    goal_cup(lv, 280, 330, 326)
-    lv.disc(200, 60, 20, ROCK)
-    lv.disc(330, 80, 14, ROCK)
-    lv.source = (70, 40)
+    lv.rect(143, 150, 396, 396, ROCK)              # the massif
+    lv.rect(105, 200, 119, 396, ROCK)              # the well's lower left wall
+    lv.rect(120, 251, 142, 396, ROCK)              # under the well
+    lv.rect(120, 250, 142, 250, FLOOR)             # its black floor
+    lv.rect(146, 260, 300, 340, EMPTY)             # the goal cave inside the massif
+    goal_cup(lv, 150, 290, 336)
+    lv.rect(3, 386, 104, 396, DARK)                # the pit's bottom, no goal
+    lv.disc(300, 80, 20, ROCK)
+    lv.disc(50, 110, 14, ROCK)
+    lv.source = (130, 40)
     return lv
 
 
@@ -960,7 +960,7 @@ LEVELS = [
     ("22-foot-then-t", foot_then_t, "sandstone"),
     ("23-canyon-spout", canyon_spout, "sandstone"),
     ("24-shaft-window", shaft_window, "sandstone"),
-    ("25-bowl-then-t", bowl_then_t, "sandstone"),
+    ("25-wall-corner", wall_corner, "sandstone"),
     ("26-spring-cave", spring_cave, "sandstone"),
     ("27-serpentine", serpentine, "sandstone"),
     ("28-crack-and-wall", crack_and_wall, "sandstone"),
