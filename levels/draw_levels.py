@@ -543,7 +543,7 @@ def canyon_spout():
     lv.rect(149, 200, 320, 200, FLOOR)             # the slab's black top, on into the cave
     goal_cup(lv, 325, 386, 246)
     lv.disc(320, 70, 20, ROCK)
-    lv.disc(40, 90, 14, ROCK)
+    lv.disc(190, 110, 10, ROCK)
     lv.source = (128, 40)
     return lv
 
@@ -729,7 +729,7 @@ def glancing_ball():
     lv.rect(190, 270, 350, 273, FLOOR)             # its black floor
     goal_cup(lv, 355, 388, 273, depth=3)
     lv.disc(320, 110, 18, ROCK)
-    lv.disc(45, 90, 14, ROCK)
+    lv.disc(365, 50, 12, ROCK)
     lv.source = (182, 40)
     return lv
 
@@ -876,23 +876,27 @@ def sluice():
     return lv
 
 
-def master():
-    """Cut the tube through the pool's thick wall, follow the water through it and dam
-    the near end of the shelf it falls onto."""
+def locked_cell():
+    """The spring rises in a sealed cell with a step at its right wall; the water leaves
+    it by a slot in its black floor, too narrow for the cursor, and falls past a ledge
+    with a kerb, into a pit just short of a thin lip; beyond the lip a lower black floor
+    runs to the goal."""
     lv = Level(21)
     lv.frame()
-    lv.rect(60, 80, 75, 175, ROCK)                 # left wall of the pool
-    lv.rect(60, 160, 259, 175, ROCK)               # its floor
-    lv.rect(208, 140, 219, 155, ROCK)              # the tooth the cursor stops at, water passes under it
-    lv.rect(220, 80, 259, 175, ROCK)               # the thick wall
-    lv.rect(235, 260, 370, 263, FLOOR)             # the shelf below the far side
-    lv.rect(180, 264, 396, 396, DARK)
-    lv.rect(200, 250, 234, 390, EMPTY)             # the pit at the shelf's near end
-    lv.rect(371, 264, 392, 392, EMPTY)             # the goal well at its far end
-    goal_cup(lv, 375, 388, 384)
-    lv.rect(3, 300, 179, 396, ROCK)
-    lv.disc(330, 90, 20, ROCK)
-    lv.source = (140, 40)
+    lv.rect(80, 40, 175, 139, ROCK)                # the cell's rock, thick on the right
+    lv.rect(100, 60, 117, 119, EMPTY)              # the cell
+    lv.rect(100, 120, 117, 120, FLOOR)             # its black floor
+    lv.rect(108, 110, 117, 119, ROCK)              # the step at its right wall
+    lv.rect(101, 120, 103, 139, EMPTY)             # the slot
+    lv.rect(3, 220, 74, 396, ROCK)                 # the ledge
+    lv.rect(75, 214, 78, 219, ROCK)                # the kerb at its rim
+    lv.rect(79, 386, 107, 396, DARK)               # the pit's bottom, no goal
+    lv.rect(108, 225, 109, 396, ROCK)              # the thin lip
+    lv.rect(110, 244, 396, 396, ROCK)              # the lower ground
+    lv.rect(110, 240, 340, 243, FLOOR)             # its black floor
+    goal_cup(lv, 345, 388, 243, depth=3)
+    lv.disc(300, 90, 20, ROCK)
+    lv.source = (106, 70)
     return lv
 
 
@@ -955,7 +959,7 @@ LEVELS = [
     ("17-pit-climb", pit_climb, "basalt"),
     ("18-glancing-ball", glancing_ball, "basalt"),
     ("19-dig-then-dam", dig_then_dam, "basalt"),
-    ("20-master", master, "basalt"),
+    ("20-locked-cell", locked_cell, "basalt"),
     ("21-eaves-well", eaves_well, "sandstone"),
     ("22-foot-then-t", foot_then_t, "sandstone"),
     ("23-canyon-spout", canyon_spout, "sandstone"),
