@@ -468,8 +468,8 @@ def foot_gap():
 
 def roofed_bridge():
     """A tall cliff on the left with a narrow step at its foot, a chasm too wide to jump
-    for the water, and beyond it a lower black floor behind a lip, running to the goal.
-    The stream falls past a cradle into the chasm."""
+    for the water, and beyond it a lower black floor behind a lip, under a roof, running to
+    the goal. The stream falls past a cradle into the chasm."""
     lv = Level(34)
     lv.frame()
     lv.rect(3, 100, 177, 396, ROCK)                # the cliff
@@ -480,6 +480,7 @@ def roofed_bridge():
     lv.rect(235, 221, 396, 396, ROCK)              # the lower ground
     lv.rect(235, 217, 360, 220, FLOOR)             # its black floor
     goal_cup(lv, 365, 390, 220, depth=3)
+    lv.rect(229, 150, 396, 185, ROCK)              # the roof over it: water from high up stays out
     lv.rect(213, 110, 218, 114, ROCK)              # the cradle under the source
     lv.disc(320, 90, 20, ROCK)
     lv.disc(70, 50, 14, ROCK)
@@ -724,7 +725,7 @@ def ball_dam():
 def glancing_ball():
     """A long ledge ends in a kerb at the rim of a deep pit; the stream falls into the pit
     a few pixels short of its far wall, a thin lip, and beyond the lip a lower black floor
-    runs to the goal."""
+    runs to the goal under a low roof."""
     lv = Level(47)
     lv.frame()
     lv.rect(3, 250, 158, 396, ROCK)                # the ledge
@@ -734,6 +735,7 @@ def glancing_ball():
     lv.rect(190, 274, 396, 396, ROCK)              # the lower ground
     lv.rect(190, 270, 350, 273, FLOOR)             # its black floor
     goal_cup(lv, 355, 388, 273, depth=3)
+    lv.rect(188, 212, 396, 229, ROCK)              # the roof over it: water from high up stays out
     lv.disc(320, 110, 18, ROCK)
     lv.disc(365, 50, 12, ROCK)
     lv.source = (182, 40)
