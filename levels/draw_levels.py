@@ -530,8 +530,8 @@ def dig_then_dam():
 
 def canyon_spout():
     """A canyon: on the left a cliff whose top ends in a kerb at the rim, on the right a
-    slab jutting from the far wall, lower down, with a kerb at its tip and a black top
-    that runs into a cave mouth. The stream falls between them, to the canyon's dry
+    slab jutting from the far wall, lower down and under a low roof, with a kerb at its
+    tip and a black top that runs into a cave mouth. The stream falls between them, to the canyon's dry
     bottom."""
     lv = Level(38)
     lv.frame()
@@ -544,6 +544,7 @@ def canyon_spout():
     lv.rect(241, 160, 392, 199, EMPTY)             # the cave mouth and the cave
     lv.rect(321, 200, 392, 250, EMPTY)
     lv.rect(149, 200, 320, 200, FLOOR)             # the slab's black top, on into the cave
+    lv.rect(140, 145, 240, 163, ROCK)              # the roof over the slab: water from high up stays out
     goal_cup(lv, 325, 386, 246)
     lv.disc(320, 70, 20, ROCK)
     lv.disc(190, 110, 10, ROCK)
