@@ -915,8 +915,8 @@ def locked_cell():
 
 def crack_and_wall():
     """A black floor from a cliff on the left to a thick wall on the right: a narrow
-    crack near the cliff swallows the water, and the wall, undercut at its foot by an
-    overhang, hides the goal cave."""
+    crack near the cliff, past a kerb, swallows the water, and the wall, undercut at its
+    foot by an overhang, hides the goal cave."""
     lv = Level(49)
     lv.frame()
     lv.rect(3, 254, 396, 396, DARK)                # bedrock
@@ -925,6 +925,7 @@ def crack_and_wall():
     lv.rect(60, 254, 311, 300, ROCK)
     lv.rect(76, 250, 87, 300, EMPTY)               # the narrow crack by the cliff
     lv.rect(64, 301, 110, 380, EMPTY)              # the sump it drains into
+    lv.rect(65, 244, 68, 249, ROCK)                # a kerb between the cliff and the crack
     lv.rect(300, 120, 347, 246, ROCK)              # the wall, its overhang left of 312
     lv.rect(312, 247, 347, 253, ROCK)
     lv.rect(348, 120, 396, 199, ROCK)              # the cave roof
