@@ -466,49 +466,45 @@ def foot_gap():
     lv.source = (215, 60)
     return lv
 
-def foot_then_tube():
-    """Two levels. Above, the stream falls into a deep trough at the edge of a high rock
-    block; below the trough a gallery runs left, down a ramp, to a pillar hanging before
-    the block's thick inner wall, and behind that wall lies the goal cave."""
+def roofed_bridge():
+    """A tall cliff on the left with a narrow step at its foot, a chasm too wide to jump
+    for the water, and beyond it a lower black floor behind a lip, under a roof, running to
+    the goal. The stream falls past a cradle into the chasm."""
     lv = Level(34)
     lv.frame()
-    lv.rect(3, 150, 149, 396, ROCK)                # the high block
-    lv.rect(30, 260, 97, 388, EMPTY)               # the goal cave inside it
-    goal_cup(lv, 50, 93, 384)
-    lv.rect(137, 240, 340, 329, EMPTY)             # the gallery
-    lv.rect(135, 240, 146, 325, ROCK)              # the pillar hanging before the wall
-    lv.rect(180, 150, 191, 239, ROCK)              # the trough's outer wall
-    lv.rect(150, 230, 191, 239, ROCK)              # its floor, the gallery's roof
-    lv.rect(137, 331, 396, 396, ROCK)              # under the gallery
-    lv.rect(137, 330, 160, 330, FLOOR)             # its black floor
-    lv.ramp(161, 329, 260, 300, 1, FLOOR)          # the ramp up to the right
-    for i in range(100):                           # the rock under the ramp
-        lv.rect(161 + i, round(329 + (300 - 329) * i / 99) + 1, 161 + i, 330, ROCK)
-    lv.rect(261, 300, 340, 300, FLOOR)
-    lv.rect(261, 301, 340, 330, ROCK)
-    lv.rect(341, 200, 396, 396, ROCK)              # the gallery's right end
-    lv.disc(330, 80, 20, ROCK)
-    lv.source = (176, 40)
+    lv.rect(3, 100, 177, 396, ROCK)                # the cliff
+    lv.rect(178, 200, 200, 396, ROCK)              # the step at its foot
+    lv.rect(178, 200, 200, 200, FLOOR)
+    lv.rect(201, 386, 228, 396, DARK)              # the chasm's bottom, no goal
+    lv.rect(229, 208, 234, 396, ROCK)              # the lip on the far side
+    lv.rect(235, 221, 396, 396, ROCK)              # the lower ground
+    lv.rect(235, 217, 360, 220, FLOOR)             # its black floor
+    goal_cup(lv, 365, 390, 220, depth=3)
+    lv.rect(229, 150, 396, 185, ROCK)              # the roof over it: water from high up stays out
+    lv.rect(213, 110, 218, 114, ROCK)              # the cradle under the source
+    lv.disc(320, 90, 20, ROCK)
+    lv.disc(70, 50, 14, ROCK)
+    lv.source = (210, 40)
     return lv
 
 
-def bridge_then_t():
-    """A hollow rock island floats left of a tall massif; the stream falls past the
-    massif's face into the deep void between them. The island's top is a walled basin
-    whose thin floor roofs the goal cave inside the island."""
+def shaft_window():
+    """A deep shaft between two thick walls; the stream falls down it to a dry bottom.
+    High in the right wall a window opens onto the goal cave; lower in the left wall a
+    niche is cut, deep enough for the cursor."""
     lv = Level(35)
     lv.frame()
-    lv.rect(3, 385, 396, 396, DARK)                # the void's bottom, no goal
-    lv.rect(306, 200, 396, 384, ROCK)              # the massif by the stream
-    lv.rect(342, 130, 396, 199, ROCK)              # its high back wall
-    lv.rect(100, 215, 239, 345, ROCK)              # the island
-    lv.rect(112, 215, 227, 259, EMPTY)             # its basin
-    lv.rect(112, 260, 227, 269, DARK)              # the thin floor
-    lv.rect(104, 270, 235, 332, EMPTY)             # the goal cave inside the island
-    goal_cup(lv, 118, 221, 330)
-    lv.disc(90, 90, 20, ROCK)
-    lv.disc(200, 140, 12, ROCK)
-    lv.source = (302, 40)
+    lv.rect(60, 100, 139, 396, ROCK)               # the left wall
+    lv.rect(121, 220, 139, 244, EMPTY)             # the niche in it
+    lv.rect(140, 386, 199, 396, DARK)              # the shaft's bottom, no goal
+    lv.rect(200, 100, 396, 396, ROCK)              # the right wall
+    lv.rect(200, 218, 239, 232, EMPTY)             # the window
+    lv.rect(200, 233, 239, 233, FLOOR)             # its black sill
+    lv.rect(240, 150, 392, 340, EMPTY)             # the goal cave
+    goal_cup(lv, 244, 380, 336)
+    lv.disc(330, 60, 18, ROCK)
+    lv.disc(30, 60, 12, ROCK)
+    lv.source = (185, 40)
     return lv
 
 
@@ -532,24 +528,27 @@ def dig_then_dam():
     return lv
 
 
-def bridge_then_tube():
-    """A wide bowl: its left side a long slope, its right side a thick wall with the goal
-    cave behind it. A sinkhole in the bowl's black bottom swallows the stream, and a brow
-    juts from the wall's face, low over the bottom."""
+def canyon_spout():
+    """A canyon: on the left a cliff whose top ends in a kerb at the rim, on the right a
+    slab jutting from the far wall, lower down and under a low roof, with a kerb at its
+    tip and a black top that runs into a cave mouth. The stream falls between them, to the canyon's dry
+    bottom."""
     lv = Level(38)
     lv.frame()
-    lv.poly([(3, 160), (40, 160), (130, 290), (300, 290), (300, 397), (3, 397)], ROCK)
-    lv.rect(130, 290, 299, 290, FLOOR)             # the bowl's black bottom
-    lv.rect(160, 290, 225, 385, EMPTY)             # the sinkhole under the stream
-    lv.rect(160, 386, 225, 396, DARK)              # its floor, no goal
-    lv.rect(300, 180, 336, 397, ROCK)              # the thick wall
-    lv.rect(288, 200, 299, 285, ROCK)              # the brow over the bottom
-    lv.rect(337, 180, 396, 229, ROCK)              # the cave roof
-    lv.rect(337, 230, 392, 392, DARK)
-    lv.rect(337, 230, 388, 388, EMPTY)             # the goal cave
-    goal_cup(lv, 350, 380, 384)
-    lv.disc(90, 80, 20, ROCK)
-    lv.source = (223, 30)
+    lv.rect(3, 170, 95, 396, ROCK)                 # the cliff
+    lv.rect(92, 164, 95, 169, ROCK)                # the kerb at its rim
+    lv.rect(96, 386, 396, 396, DARK)               # the canyon's bottom, no goal
+    lv.rect(146, 201, 240, 214, ROCK)              # the slab
+    lv.rect(146, 194, 148, 200, ROCK)              # the kerb at its tip
+    lv.rect(241, 120, 396, 396, ROCK)              # the far wall
+    lv.rect(241, 160, 392, 199, EMPTY)             # the cave mouth and the cave
+    lv.rect(321, 200, 392, 250, EMPTY)
+    lv.rect(149, 200, 320, 200, FLOOR)             # the slab's black top, on into the cave
+    lv.rect(140, 145, 240, 163, ROCK)              # the roof over the slab: water from high up stays out
+    goal_cup(lv, 325, 386, 246)
+    lv.disc(320, 70, 20, ROCK)
+    lv.disc(190, 110, 10, ROCK)
+    lv.source = (128, 40)
     return lv
 
 
@@ -654,22 +653,22 @@ def chute_over_pit():
     return lv
 
 
-def bowl_then_t():
-    """A low tunnel through a massif, fed by a shaft at its left end: a sink in its black
-    floor just past the shaft, and at its far end the floor is thin over the goal cave."""
+def wall_corner():
+    """A narrow well beside a massif: the stream falls into it and its black floor holds
+    the water; the goal cave lies inside the massif, a little below the well's floor and
+    a little in from its wall. Left of the well, a lower rim over a dry pit."""
     lv = Level(44)
     lv.frame()
-    lv.rect(3, 120, 396, 396, ROCK)                # the massif
-    lv.rect(60, 120, 79, 204, EMPTY)               # the shaft
-    lv.rect(40, 205, 344, 224, EMPTY)              # the tunnel
-    lv.rect(40, 225, 344, 225, FLOOR)              # its black floor
-    lv.rect(100, 225, 119, 300, EMPTY)             # the sink
-    lv.rect(80, 301, 140, 360, EMPTY)              # the sump under it
-    lv.rect(270, 236, 340, 330, EMPTY)             # the goal cave under the thin floor
-    goal_cup(lv, 280, 330, 326)
-    lv.disc(200, 60, 20, ROCK)
-    lv.disc(330, 80, 14, ROCK)
-    lv.source = (70, 40)
+    lv.rect(143, 150, 396, 396, ROCK)              # the massif
+    lv.rect(105, 200, 119, 396, ROCK)              # the well's lower left wall
+    lv.rect(120, 251, 142, 396, ROCK)              # under the well
+    lv.rect(120, 250, 142, 250, FLOOR)             # its black floor
+    lv.rect(146, 260, 300, 340, EMPTY)             # the goal cave inside the massif
+    goal_cup(lv, 150, 290, 336)
+    lv.rect(3, 386, 104, 396, DARK)                # the pit's bottom, no goal
+    lv.disc(300, 80, 20, ROCK)
+    lv.disc(50, 110, 14, ROCK)
+    lv.source = (130, 40)
     return lv
 
 
@@ -726,20 +725,23 @@ def ball_dam():
     return lv
 
 
-def ball_then_t():
-    """A black shelf from a wall on the right to a drop into a pit on the left; the
-    stream lands near the drop, and the floor is thin over the cave by the wall."""
+def glancing_ball():
+    """A long ledge ends in a kerb at the rim of a deep pit; the stream falls into the pit
+    a few pixels short of its far wall, a thin lip, and beyond the lip a lower black floor
+    runs to the goal under a low roof."""
     lv = Level(47)
     lv.frame()
-    lv.rect(60, 220, 330, 223, FLOOR)              # the shelf
-    lv.rect(45, 150, 59, 396, ROCK)                # the left wall
-    lv.rect(60, 224, 330, 396, ROCK)               # the massif under the shelf
-    lv.rect(62, 230, 130, 388, EMPTY)              # the goal cave under the thin floor
-    goal_cup(lv, 72, 120, 384)
-    lv.rect(346, 200, 396, 396, ROCK)              # beyond the pit
-    lv.disc(200, 100, 18, ROCK)
-    lv.source = (280, 60)
-    lv.mirror()  # drawn with the wall on the left; played with it on the right
+    lv.rect(3, 250, 158, 396, ROCK)                # the ledge
+    lv.rect(155, 244, 158, 249, ROCK)              # the kerb at its rim
+    lv.rect(159, 386, 187, 396, DARK)              # the pit's bottom, no goal
+    lv.rect(188, 255, 189, 396, ROCK)              # the thin lip
+    lv.rect(190, 274, 396, 396, ROCK)              # the lower ground
+    lv.rect(190, 270, 350, 273, FLOOR)             # its black floor
+    goal_cup(lv, 355, 388, 273, depth=3)
+    lv.rect(188, 212, 396, 229, ROCK)              # the roof over it: water from high up stays out
+    lv.disc(320, 110, 18, ROCK)
+    lv.disc(365, 50, 12, ROCK)
+    lv.source = (182, 40)
     return lv
 
 
@@ -887,30 +889,34 @@ def sluice():
     return lv
 
 
-def master():
-    """Cut the tube through the pool's thick wall, follow the water through it and dam
-    the near end of the shelf it falls onto."""
+def locked_cell():
+    """The spring rises in a sealed cell with a step at its right wall; the water leaves
+    it by a slot in its black floor, too narrow for the cursor, and falls past a ledge
+    with a kerb, into a pit just short of a thin lip; beyond the lip a lower black floor
+    runs to the goal."""
     lv = Level(21)
     lv.frame()
-    lv.rect(60, 80, 75, 175, ROCK)                 # left wall of the pool
-    lv.rect(60, 160, 259, 175, ROCK)               # its floor
-    lv.rect(208, 140, 219, 155, ROCK)              # the tooth the cursor stops at, water passes under it
-    lv.rect(220, 80, 259, 175, ROCK)               # the thick wall
-    lv.rect(235, 260, 370, 263, FLOOR)             # the shelf below the far side
-    lv.rect(180, 264, 396, 396, DARK)
-    lv.rect(200, 250, 234, 390, EMPTY)             # the pit at the shelf's near end
-    lv.rect(371, 264, 392, 392, EMPTY)             # the goal well at its far end
-    goal_cup(lv, 375, 388, 384)
-    lv.rect(3, 300, 179, 396, ROCK)
-    lv.disc(330, 90, 20, ROCK)
-    lv.source = (140, 40)
+    lv.rect(80, 40, 175, 139, ROCK)                # the cell's rock, thick on the right
+    lv.rect(100, 60, 117, 119, EMPTY)              # the cell
+    lv.rect(100, 120, 117, 120, FLOOR)             # its black floor
+    lv.rect(108, 110, 117, 119, ROCK)              # the step at its right wall
+    lv.rect(101, 120, 103, 139, EMPTY)             # the slot
+    lv.rect(3, 220, 74, 396, ROCK)                 # the ledge
+    lv.rect(75, 214, 78, 219, ROCK)                # the kerb at its rim
+    lv.rect(79, 386, 107, 396, DARK)               # the pit's bottom, no goal
+    lv.rect(108, 225, 109, 396, ROCK)              # the thin lip
+    lv.rect(110, 244, 396, 396, ROCK)              # the lower ground
+    lv.rect(110, 240, 340, 243, FLOOR)             # its black floor
+    goal_cup(lv, 345, 388, 243, depth=3)
+    lv.disc(300, 90, 20, ROCK)
+    lv.source = (106, 70)
     return lv
 
 
 def crack_and_wall():
     """A black floor from a cliff on the left to a thick wall on the right: a narrow
-    crack near the cliff swallows the water, and the wall, undercut at its foot by an
-    overhang, hides the goal cave."""
+    crack near the cliff, past a kerb, swallows the water, and the wall, undercut at its
+    foot by an overhang, hides the goal cave."""
     lv = Level(49)
     lv.frame()
     lv.rect(3, 254, 396, 396, DARK)                # bedrock
@@ -919,6 +925,7 @@ def crack_and_wall():
     lv.rect(60, 254, 311, 300, ROCK)
     lv.rect(76, 250, 87, 300, EMPTY)               # the narrow crack by the cliff
     lv.rect(64, 301, 110, 380, EMPTY)              # the sump it drains into
+    lv.rect(65, 244, 68, 249, ROCK)                # a kerb between the cliff and the crack
     lv.rect(300, 120, 347, 246, ROCK)              # the wall, its overhang left of 312
     lv.rect(312, 247, 347, 253, ROCK)
     lv.rect(348, 120, 396, 199, ROCK)              # the cave roof
@@ -964,19 +971,19 @@ LEVELS = [
     ("15-bowl-left", bowl_left, "basalt"),
     ("16-sluice", sluice, "basalt"),
     ("17-pit-climb", pit_climb, "basalt"),
-    ("18-ball-then-t", ball_then_t, "basalt"),
+    ("18-glancing-ball", glancing_ball, "basalt"),
     ("19-dig-then-dam", dig_then_dam, "basalt"),
-    ("20-master", master, "basalt"),
+    ("20-locked-cell", locked_cell, "basalt"),
     ("21-eaves-well", eaves_well, "sandstone"),
     ("22-foot-then-t", foot_then_t, "sandstone"),
-    ("23-bridge-then-tube", bridge_then_tube, "sandstone"),
-    ("24-bridge-then-t", bridge_then_t, "sandstone"),
-    ("25-bowl-then-t", bowl_then_t, "sandstone"),
+    ("23-canyon-spout", canyon_spout, "sandstone"),
+    ("24-shaft-window", shaft_window, "sandstone"),
+    ("25-wall-corner", wall_corner, "sandstone"),
     ("26-spring-cave", spring_cave, "sandstone"),
     ("27-serpentine", serpentine, "sandstone"),
     ("28-crack-and-wall", crack_and_wall, "sandstone"),
     ("29-foot-then-dig", foot_then_dig, "sandstone"),
-    ("30-foot-then-tube", foot_then_tube, "sandstone"),
+    ("30-roofed-bridge", roofed_bridge, "sandstone"),
 ]
 
 
