@@ -26,7 +26,8 @@ bool PresentWindowSurface(SDL_Window* window, const SDL_Rect* rects, int count) 
       surface->pitch != surface->w * 4 || surface->pixels == nullptr)
     return false;
   const SDL_Rect whole{0, 0, surface->w, surface->h};
-  if (rects == nullptr || count <= 0) {
+  // A canvas the page or SDL resized since has been cleared: it takes the whole picture.
+  if (rects == nullptr || count <= 0 || !PageCanvasKept(surface->w, surface->h)) {
     rects = &whole;
     count = 1;
   }
