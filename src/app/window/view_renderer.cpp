@@ -6,6 +6,7 @@
 #include <iterator>
 #include <vector>
 
+#include "app/window/window_present.h"
 #include "state/uvamo.h"
 #include "platform/rounding.h"
 #include "platform/stretch_draw.h"
@@ -503,8 +504,8 @@ void ViewRenderer::Present() {
   damage_.clear();
   presentDue_ = false;
   wholeDue_ = false;
-  if (partial && SDL_RenderFlush(renderer_) == 0 &&
-      SDL_UpdateWindowSurfaceRects(window, rects.data(), int(rects.size())) == 0)
+  if (window != nullptr && SDL_RenderFlush(renderer_) == 0 &&
+      PresentWindowSurface(window, partial ? rects.data() : nullptr, partial ? int(rects.size()) : 0))
     return;
   SDL_RenderPresent(renderer_);
 }
