@@ -970,6 +970,65 @@ LEVELS = [
 ]
 
 
+# ---------------------------------------------------------------- stage 5: green slate
+
+def paint_slate(lv, m, x, y, e, exposed_top):
+    """Stage 5: green slate split into thin tilted sheets, with moss on every ledge it
+    shows the sky; the bedrock is a deep bottle green."""
+    if m in (CUP, RIM):
+        return cup_colour(lv, m, x, y, e)
+    if m == ICE:
+        return ice_colour(lv, x, y, e)
+    grain = noise(x, y, lv.salt)
+    blob = smooth_noise(x, y, lv.salt + 7, 19)
+    shade = 1.0 + 0.26 * bevel(e) - 0.2 * min(min(e), 40) / 40.0
+    if m == ROCK and exposed_top and e[0] <= 3:
+        tuft = smooth_noise(x, y, lv.salt + 11, 3)
+        return clamp_hard((40 + 30 * tuft) * shade, (120 + 50 * tuft + 10 * grain) * shade, (30 + 12 * grain) * shade)
+    sheet = (y + 0.3 * x + 9 * smooth_noise(x, y, lv.salt + 3, 41)) / 8.0
+    band = math.floor(sheet)
+    split = 1.0 if (sheet - band) < 0.1 else 0.0
+    tone = noise(int(band), 2, lv.salt) - 0.5     # each sheet its own shade
+    if m == ROCK:
+        v = (0.84 + 0.12 * tone + 0.1 * blob + 0.05 * grain - 0.25 * split) * shade
+        return clamp_hard(108 * v, 136 * v, 116 * v)
+    v = (0.55 + 0.1 * tone + 0.1 * blob + 0.05 * grain - 0.15 * split) * shade
+    return clamp_hard(40 * v, 74 * v, 58 * v)
+
+
+STYLES["slate"] = paint_slate
+
+
+def watershed():
+    """The stream drips through a cradle onto a ledge right beside its high lip; the ledge
+    runs back under a boulder to a pit. Below, a black shelf passes under the ledge's
+    block to the same pit and runs out the other way into the goal."""
+    lv = Level(51)
+    lv.frame()
+    lv.rect(186, 45, 197, 52, ROCK)                # the cradle the cursor starts on
+    lv.rect(203, 45, 214, 52, ROCK)
+    lv.rect(80, 240, 205, 240, FLOOR)              # the ledge
+    lv.rect(80, 241, 205, 295, ROCK)               # its block, a slit under it
+    lv.rect(202, 230, 205, 239, ROCK)              # the high lip by the stream
+    lv.rect(169, 220, 178, 236, ROCK)              # the boulder, a 3-pixel gap under it
+    lv.rect(80, 300, 340, 300, FLOOR)              # the shelf
+    lv.rect(80, 301, 396, 396, ROCK)
+    lv.rect(8, 200, 79, 388, EMPTY)                # the pit at both near ends
+    lv.rect(3, 389, 79, 396, DARK)
+    lv.rect(3, 200, 7, 396, DARK)
+    lv.rect(3, 150, 20, 199, ROCK)
+    goal_cup(lv, 345, 390, 300, depth=4)
+    lv.disc(320, 110, 18, ROCK)
+    lv.disc(80, 90, 14, ROCK)
+    lv.source = (200, 40)
+    return lv
+
+
+LEVELS += [
+    ("31-watershed", watershed, "slate"),
+]
+
+
 
 def main():
     out = os.path.join(HERE, "pictures")
