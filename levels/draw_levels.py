@@ -1024,8 +1024,33 @@ def watershed():
     return lv
 
 
+def wide_mouth():
+    """A black floor under the stream: near its left end a mouth wider than any stone
+    drops into a pit, with a post before it; further right a funnel sink under the near
+    edge of a boulder, and at the floor's right end the drop into the goal. Post and
+    boulder leave a gap for the water underneath."""
+    lv = Level(52)
+    lv.frame()
+    lv.rect(3, 300, 396, 396, ROCK)                # the ground
+    lv.rect(40, 150, 63, 299, ROCK)                # the wall behind the mouth
+    lv.rect(152, 230, 290, 230, FLOOR)             # the black floor
+    lv.rect(108, 231, 290, 299, ROCK)
+    lv.rect(64, 230, 151, 296, EMPTY)              # the mouth and the pit under it
+    lv.rect(156, 214, 162, 226, ROCK)              # the post, a 3-pixel gap under it
+    lv.rect(240, 230, 251, 241, EMPTY)             # the funnel sink
+    lv.poly([(239.5, 230), (248, 242.5), (239.5, 242.5)], ROCK)
+    lv.rect(248, 242, 251, 249, EMPTY)             # its drain, narrower than the cursor
+    lv.rect(252, 214, 259, 226, ROCK)              # a boulder over the sink's far edge, a gap under it
+    lv.rect(226, 250, 280, 292, EMPTY)             # the sump it drains into
+    goal_cup(lv, 291, 390, 296)
+    lv.disc(330, 90, 20, ROCK)
+    lv.disc(90, 80, 14, ROCK)
+    lv.source = (190, 40)
+    return lv
+
 LEVELS += [
     ("31-watershed", watershed, "slate"),
+    ("32-wide-mouth", wide_mouth, "slate"),
 ]
 
 
