@@ -1048,9 +1048,33 @@ def wide_mouth():
     lv.source = (190, 40)
     return lv
 
+def sealed_mouth():
+    """A black trench in the top of a massif, parted by a sill, drains at its near end
+    into a crack too narrow for the cursor. Deep under it a sealed cave: the crack falls onto a wide mouth
+    against the cave's left wall, and the cave's black floor runs right, under a post
+    with a gap beneath, to the goal at its far end."""
+    lv = Level(53)
+    lv.frame()
+    lv.rect(3, 150, 396, 396, ROCK)                # the massif
+    lv.rect(120, 150, 300, 199, EMPTY)             # the trench
+    lv.rect(123, 200, 300, 200, FLOOR)             # its black floor
+    lv.rect(118, 200, 122, 250, EMPTY)             # the crack at its near end
+    lv.rect(176, 188, 185, 199, ROCK)              # a sill across the trench
+    lv.rect(100, 251, 392, 349, EMPTY)             # the sealed cave
+    lv.rect(140, 350, 340, 350, FLOOR)             # its black floor
+    lv.rect(100, 350, 139, 390, EMPTY)             # the mouth and the sump under it
+    lv.rect(146, 334, 149, 346, ROCK)              # the post, a 3-pixel gap under it
+    lv.rect(341, 350, 392, 392, EMPTY)             # the goal pit at the floor's far end
+    goal_cup(lv, 346, 388, 388)
+    lv.disc(330, 80, 18, ROCK)
+    lv.disc(60, 100, 14, ROCK)
+    lv.source = (140, 40)
+    return lv
+
 LEVELS += [
     ("31-watershed", watershed, "slate"),
     ("32-wide-mouth", wide_mouth, "slate"),
+    ("33-sealed-mouth", sealed_mouth, "slate"),
 ]
 
 
