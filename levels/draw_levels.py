@@ -973,8 +973,8 @@ LEVELS = [
 # ---------------------------------------------------------------- stage 5: green slate
 
 def paint_slate(lv, m, x, y, e, exposed_top):
-    """Stage 5: green slate split into thin tilted sheets, with moss on every ledge it
-    shows the sky; the bedrock is a deep bottle green."""
+    """Stage 5: green slate split into tilted sheets, each its own shade, with grey-olive
+    lichen on every top it shows the sky; the bedrock is a deep bottle green."""
     if m in (CUP, RIM):
         return cup_colour(lv, m, x, y, e)
     if m == ICE:
@@ -982,9 +982,10 @@ def paint_slate(lv, m, x, y, e, exposed_top):
     grain = noise(x, y, lv.salt)
     blob = smooth_noise(x, y, lv.salt + 7, 19)
     shade = 1.0 + 0.26 * bevel(e) - 0.2 * min(min(e), 40) / 40.0
-    if m == ROCK and exposed_top and e[0] <= 3:
+    if m == ROCK and exposed_top and e[0] <= 2:
+        # lichen: grey-olive flecks, far from the goal's bright green
         tuft = smooth_noise(x, y, lv.salt + 11, 3)
-        return clamp_hard((40 + 30 * tuft) * shade, (120 + 50 * tuft + 10 * grain) * shade, (30 + 12 * grain) * shade)
+        return clamp_hard((120 + 40 * tuft) * shade, (128 + 30 * tuft + 10 * grain) * shade, (78 + 20 * grain) * shade)
     sheet = (y + 0.3 * x + 9 * smooth_noise(x, y, lv.salt + 3, 41)) / 8.0
     band = math.floor(sheet)
     split = 1.0 if (sheet - band) < 0.1 else 0.0
@@ -1063,6 +1064,7 @@ def sealed_mouth():
     lv.rect(100, 251, 392, 349, EMPTY)             # the sealed cave
     lv.rect(140, 350, 340, 350, FLOOR)             # its black floor
     lv.rect(100, 350, 139, 390, EMPTY)             # the mouth and the sump under it
+    lv.rect(100, 391, 139, 396, DARK)
     lv.rect(146, 334, 149, 346, ROCK)              # the post, a 3-pixel gap under it
     lv.rect(341, 350, 392, 392, EMPTY)             # the goal pit at the floor's far end
     goal_cup(lv, 346, 388, 388)
@@ -1071,10 +1073,36 @@ def sealed_mouth():
     lv.source = (140, 40)
     return lv
 
+def chimney():
+    """A walled basin on a massif with a thin chimney standing in its black floor right
+    under the stream: the chimney drains into a pit deep in the rock. Under the basin's
+    right half, behind its thick floor, a cave whose black floor runs right to the goal."""
+    lv = Level(54)
+    lv.frame()
+    lv.rect(3, 230, 396, 396, ROCK)                # the massif
+    lv.rect(90, 150, 105, 229, ROCK)               # the basin's walls
+    lv.rect(300, 150, 315, 229, ROCK)
+    lv.rect(106, 230, 299, 230, FLOOR)             # its black floor
+    lv.rect(195, 220, 197, 229, ROCK)              # the chimney
+    lv.rect(202, 220, 204, 229, ROCK)
+    lv.rect(198, 220, 201, 330, EMPTY)             # its flue, down to the pit
+    lv.rect(120, 331, 210, 388, EMPTY)             # the pit
+    lv.rect(120, 389, 210, 396, DARK)
+    lv.rect(230, 270, 392, 359, EMPTY)             # the cave
+    lv.rect(230, 360, 340, 360, FLOOR)             # its black floor
+    lv.rect(341, 360, 392, 392, EMPTY)             # the goal pit at its end
+    goal_cup(lv, 346, 388, 388)
+    lv.disc(330, 90, 18, ROCK)
+    lv.disc(70, 110, 14, ROCK)
+    lv.source = (199, 40)
+    return lv
+
+
 LEVELS += [
     ("31-watershed", watershed, "slate"),
     ("32-wide-mouth", wide_mouth, "slate"),
     ("33-sealed-mouth", sealed_mouth, "slate"),
+    ("34-chimney", chimney, "slate"),
 ]
 
 
