@@ -417,6 +417,7 @@ def cave_shaft():
     lv.rect(70, 120, 85, 239, ROCK)                # left wall
     lv.rect(315, 120, 330, 239, ROCK)              # right wall
     lv.rect(70, 200, 330, 239, ROCK)               # the thick floor
+    lv.rect(228, 197, 232, 199, ROCK)              # a kerb on it, where the tube reaches the stream
     lv.rect(3, 240, 397, 397, DARK)                # bedrock
     lv.rect(222, 256, 278, 377, EMPTY)             # the narrow cave under the stream
     goal_cup(lv, 232, 268, 377)
@@ -455,6 +456,7 @@ def foot_gap():
     lv.rect(60, 200, 345, 203, FLOOR)              # the shelf
     lv.rect(60, 204, 345, 222, ROCK)
     lv.rect(205, 200, 228, 222, EMPTY)             # the wide hole under the stream
+    lv.rect(181, 197, 185, 199, ROCK)              # a kerb, where the foot's sole covers the hole
     lv.rect(150, 223, 280, 299, DARK)              # the sump under it
     lv.rect(160, 223, 270, 296, EMPTY)
     goal_cup(lv, 342, 390, 299)
@@ -612,8 +614,10 @@ def bowl_left():
     return lv
 
 def pit_climb():
-    """The stream and the cursor drop into a narrow pit with no goal; a ledge with a lip
-    stands on its right rim."""
+    """The stream and the cursor drop through a narrow shaft in a rock hood straight into
+    a narrow pit with no goal; a ledge with a lip stands on the pit's right rim, under
+    the hood. The shaft's thick walls keep the cursor from going sideways (and bury a
+    stamp) until it has fallen into the pit."""
     lv = Level(42)
     lv.frame()
     lv.rect(150, 150, 189, 397, ROCK)              # the pit's left side
@@ -621,9 +625,11 @@ def pit_climb():
     lv.rect(190, 270, 210, 397, DARK)              # the pit's floor
     lv.rect(211, 142, 215, 149, ROCK)              # the lip at the ledge's edge
     lv.rect(300, 80, 315, 397, ROCK)               # the wall at the ledge's far end
+    lv.rect(130, 24, 270, 125, ROCK)               # the hood over the pit
+    lv.rect(198, 24, 205, 125, EMPTY)              # the shaft through it
     lv.rect(3, 300, 149, 397, DARK)
     lv.rect(316, 300, 396, 397, DARK)
-    lv.disc(80, 110, 22, ROCK)
+    lv.disc(70, 110, 22, ROCK)
     lv.disc(360, 200, 16, ROCK)
     lv.source = (200, 40)
     return lv
@@ -762,10 +768,12 @@ def foot_hop_slot():
 
 
 def collector_pit():
-    """The stream falls into a deep pit; stamp the collector under it."""
+    """The stream falls into a deep pit; stamp the collector under it. A kerb at the
+    plateau's edge stops the cursor where the collector reaches the stream."""
     lv = Level(6)
     lv.frame()
     lv.rect(3, 200, 280, 397, ROCK)                # plateau
+    lv.rect(276, 197, 280, 199, ROCK)              # the kerb at its edge
     lv.rect(380, 120, 397, 397, ROCK)
     lv.rect(280, 380, 380, 397, DARK)
     lv.rect(3, 120, 60, 199, ROCK)
@@ -780,7 +788,7 @@ def chute_post():
     lv.frame()
     lv.rect(3, 120, 40, 228, ROCK)
     lv.rect(40, 200, 330, 228, ROCK)               # the ledge
-    lv.rect(166, 188, 177, 199, DARK)              # the low post
+    lv.rect(166, 193, 177, 199, DARK)              # the low post
     lv.rect(320, 150, 330, 228, ROCK)
     lv.rect(3, 229, 397, 397, DARK)
     lv.rect(150, 229, 370, 330, EMPTY)             # the goal cave under the ledge
@@ -925,7 +933,7 @@ def serpentine():
     lv = Level(50)
     lv.frame()
     lv.rect(3, 385, 396, 396, DARK)                # the bottom, no goal
-    for x0, x1, y in ((80, 260, 100), (150, 300, 180), (100, 245, 260)):
+    for x0, x1, y in ((80, 260, 100), (150, 330, 180), (100, 245, 260)):
         lv.rect(x0, y, x1, y + 3, FLOOR)           # a shelf
         lv.rect(x0, y + 4, x1, y + 11, ROCK)
     lv.rect(170, 300, 290, 384, ROCK)              # the pedestal

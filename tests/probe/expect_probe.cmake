@@ -1,5 +1,5 @@
 # Runs vamo-levels (ARGS, a ;-list) and checks its exit status is STATUS and its output
-# matches every regex of EXPECT (a ;-list). With REPLAY_WIN, the win script named by the
+# matches every regex of EXPECT (a ;-list) and none of UNEXPECT. With REPLAY_WIN, the win script named by the
 # first "-> FILE" of the output must win again when vamo-replay plays it (CODE, GAME).
 separate_arguments(args UNIX_COMMAND "${ARGS}")
 execute_process(COMMAND ${LEVELS} ${args} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -9,6 +9,11 @@ endif()
 foreach(regex IN LISTS EXPECT)
   if(NOT out MATCHES "${regex}")
     message(FATAL_ERROR "output lacks '${regex}':\n${out}")
+  endif()
+endforeach()
+foreach(regex IN LISTS UNEXPECT)
+  if(out MATCHES "${regex}")
+    message(FATAL_ERROR "output has '${regex}':\n${out}")
   endif()
 endforeach()
 if(REPLAY_WIN)

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # -*- coding: utf-8 -*-
-"""Writes the two small levels the probe tests search (palyak.dat, BMPs, beallit.dat).
+"""Writes the three small levels the probe tests search (palyak.dat, BMPs, beallit.dat).
 
 PUSHWIN: water on a black shelf runs left into a slot and is lost (or right, against a
 high wall); the cursor pushed left glides to the low left wall, drops into the slot and
@@ -8,6 +8,9 @@ plugs it, and the water pools and spills over the low wall onto the goal. A one-
 win, so the probe must report it.
 NEEDTOOL: the source sits in a sealed hard box above a goal; only the digger lets the
 water out (the barrier it also gets is no help). The probe must find the digger needed.
+EARLYWIN: the stream and the cursor drop into a narrow pit with no goal; the collector
+only catches the stream when it is set beside the source while the cursor is still up
+there: a quick move in the first second, then the tool. No one action wins it.
 """
 import os
 import sys
@@ -45,13 +48,25 @@ def sealed_level():
     return p
 
 
+def pit_level():
+    p = Picture()
+    p.rect(150, 150, 189, 397, GREY)     # the pit's left side
+    p.rect(211, 150, 300, 397, GREY)     # its right side
+    p.rect(190, 270, 210, 397, BLACK)    # the pit's floor
+    p.rect(300, 80, 315, 397, GREY)      # a wall right of the pit
+    p.px[40][200] = SOURCE
+    return p
+
+
 def main():
     push_level().save(os.path.join(HERE, "level01.bmp"))
     sealed_level().save(os.path.join(HERE, "level02.bmp"))
+    pit_level().save(os.path.join(HERE, "level03.bmp"))
     levels = [
         # code numbers (PUSHWIN, NEEDTOOL), texts, flow, hold, total, goal, stage, level, tools
         ((0, 1061437847), ("Toló", "", "", ""), 5, 0, 800, 120, 1, 1, []),
         ((1113051, 1339683), ("Ásó", "", "", ""), 5, 0, 400, 120, 1, 2, [-1, 0]),
+        ((1442283, 1646807), ("Korán", "", "", ""), 3, 4000, 700, 200, 1, 3, [7]),
     ]
     write_game_folder(HERE, levels)
 

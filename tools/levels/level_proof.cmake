@@ -1,17 +1,19 @@
 # CTest checks of one shipped level with vamo-levels (see docs/probe.md):
 #
 #   include(${PROJECT_SOURCE_DIR}/tools/levels/level_proof.cmake)
-#   vamo_level_proof(CODE SOLUTION_FILE [NEEDS_PLAYER] [FORBID_ONE_ACTION] [NEEDS tool...]
-#                    [GAME game_dir])
+#   vamo_level_proof(CODE SOLUTION_FILE [NEEDS_PLAYER] [FORBID_ONE_ACTION] [EARLY_IDEA]
+#                    [NEEDS tool...] [GAME game_dir])
 #
 # adds the test prove_CODE (label "levels"): the solution wins under seeds 1 and 2, with
 # every input shifted by -3..+3 frames, with 5 % spare water, within a minute of the
 # flow, and (NEEDS_PLAYER) not without input. With FORBID_ONE_ACTION or NEEDS it also
-# adds probe_CODE (label "levels-deep"): the fast probe finds no idle or one-action win
-# (FORBID_ONE_ACTION) and proves each NEEDS tool needed. GAME defaults to the repo's
+# adds probe_CODE (label "levels-deep"): the fast probe finds no idle, one-action or
+# early win (FORBID_ONE_ACTION: a level that asks for more than one action must not
+# fall to a few quick moves and a tool either; EARLY_IDEA leaves that out for a level
+# whose idea is itself a quick move and a tool) and proves each NEEDS tool needed. GAME defaults to the repo's
 # game folder. Both tests use two processes.
 function(vamo_level_proof code solution)
-  cmake_parse_arguments(PROOF "NEEDS_PLAYER;FORBID_ONE_ACTION" "GAME" "NEEDS" ${ARGN})
+  cmake_parse_arguments(PROOF "NEEDS_PLAYER;FORBID_ONE_ACTION;EARLY_IDEA" "GAME" "NEEDS" ${ARGN})
   if(NOT PROOF_GAME)
     set(PROOF_GAME ${PROJECT_SOURCE_DIR}/game)
   endif()
@@ -27,6 +29,9 @@ function(vamo_level_proof code solution)
     set(probe_args ${PROOF_GAME} --code ${code} --fast --jobs 2 --out ${CMAKE_CURRENT_BINARY_DIR}/probe-wins)
     if(PROOF_FORBID_ONE_ACTION)
       list(APPEND probe_args --forbid-one-action)
+      if(NOT PROOF_EARLY_IDEA)
+        list(APPEND probe_args --forbid-early)
+      endif()
     endif()
     if(PROOF_NEEDS)
       string(REPLACE ";" "," needs "${PROOF_NEEDS}")

@@ -24,9 +24,10 @@ struct ProbeOptions {
   int jobs = 2;
   std::string outDir = "probe-wins";
   bool forbidOneAction = false;
+  bool forbidEarly = false;
   bool json = false;  // the findings as JSON on standard output
   std::vector<int32_t> needs;
-  bool explicitChecks() const { return forbidOneAction || !needs.empty(); }
+  bool explicitChecks() const { return forbidOneAction || forbidEarly || !needs.empty(); }
 };
 
 bool ParseInt(const std::string& text, int& value) {
@@ -61,6 +62,8 @@ bool ParseProbeOptions(const std::vector<std::string>& args, ProbeOptions& o, st
       o.json = true;
     } else if (a == "--forbid-one-action") {
       o.forbidOneAction = true;
+    } else if (a == "--forbid-early") {
+      o.forbidEarly = true;
     } else if (a == "--code") {
       if (!value(o.code) || o.code.empty()) return error = "--code needs a level code", false;
     } else if (a == "--level") {
@@ -99,8 +102,8 @@ std::vector<int32_t> Inventory(const TLevelEntry& e) {
   return tools;
 }
 
-// The families to run: pushes always; spots and the without runs for all checks, or
-// only what the asked checks need. `withoutTools` gets the tools searched without.
+// The families to run: pushes always; spots, the early moves and the without runs for
+// all checks, or only what the asked checks need. `withoutTools` gets the tools searched without.
 std::vector<ProbeCandidate> ChooseCandidates(const ProbeOptions& o, const std::vector<int32_t>& inventory,
                                              const LevelTimes& times, std::vector<int32_t>& withoutTools) {
   const ProbeGrid grid = o.deep ? DeepGrid() : FastGrid();
@@ -109,6 +112,10 @@ std::vector<ProbeCandidate> ChooseCandidates(const ProbeOptions& o, const std::v
   if (all || o.forbidOneAction) {
     auto spots = SpotCandidates(times, grid, inventory, !all, {});
     candidates.insert(candidates.end(), spots.begin(), spots.end());
+  }
+  if (all || o.forbidEarly) {
+    auto early = EarlyCandidates(times, grid, inventory);
+    candidates.insert(candidates.end(), early.begin(), early.end());
   }
   for (int32_t tool : inventory)
     if ((all || std::count(o.needs.begin(), o.needs.end(), tool)) &&
@@ -216,6 +223,7 @@ ProbeFindings ProbeLevel(const ProbeOptions& o, const TLevelEntry& entry, std::o
     f.wins.push_back(w);
     winners.push_back(c);
     if (o.forbidOneAction && c->oneAction) f.failed = true;
+    if (o.forbidEarly && c->family == ProbeFamily::Early) f.failed = true;
   }
   JudgeTools(o, inventory, withoutTools, winners, f);
   f.runs = candidates.size() + 1;

@@ -6,6 +6,6 @@
 #include <string>
 #include <vector>
 
-// args[0] is "probe". Exit status: 0, 1 when a --forbid-one-action or --needs check
+// args[0] is "probe". Exit status: 0, 1 when a --forbid-one-action, --forbid-early or --needs check
 // fails, 2 for a usage error or a folder the game cannot start.
 int ProbeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -5,85 +5,47 @@
 
 #include "input/key_codes.h"
 #include "levelpack/level_source.h"
+#include "probe_events.h"
 #include "session/script_writer.h"
 
 namespace {
-// Events are handled once per loop pass of 3 frames, so the families count in passes.
-constexpr int64_t Pass = 3;
-
 // Left to rest after a spot is reached: the cursor's last drift and a little more.
 constexpr int64_t SettlePasses = 4;
-
-struct EventList {
-  std::vector<ScriptEvent> events;
-  void Add(int64_t frame, ScriptEvent::Kind kind, uint16_t key) {
-    ScriptEvent e;
-    e.frame = frame;
-    e.kind = kind;
-    e.key = key;
-    events.push_back(e);
-  }
-  void Down(int64_t frame, uint16_t key) { Add(frame, ScriptEvent::Kind::KeyDown, key); }
-  void Up(int64_t frame, uint16_t key) { Add(frame, ScriptEvent::Kind::KeyUp, key); }
-  void Press(int64_t frame, uint16_t key) { Add(frame, ScriptEvent::Kind::Key, key); }
-};
-
-uint16_t Opposite(uint16_t key) { return key == VK_LEFT ? VK_RIGHT : VK_LEFT; }
-const char* SideName(uint16_t key) { return key == VK_LEFT ? "left" : "right"; }
-
-// Holds key for passes, then (brake) the opposite key as long, which takes the speed
-// back to about nothing: the cursor parks. Without the brake it glides on. Returns the
-// frame after the last release.
-int64_t Push(EventList& list, int64_t at, uint16_t key, int passes, bool brake) {
-  list.Down(at, key);
-  at += passes * Pass;
-  list.Up(at, key);
-  if (!brake) return at;
-  list.Down(at, Opposite(key));
-  at += passes * Pass;
-  list.Up(at, Opposite(key));
-  return at;
-}
+constexpr int64_t Pass = ProbePass;
 
 // Turns the cursor to face key's side with two one-pass taps that cancel each other's
 // speed (first away, then toward).
 int64_t Face(EventList& list, int64_t at, uint16_t key) {
-  list.Down(at, Opposite(key));
-  list.Up(at + Pass, Opposite(key));
+  list.Down(at, OppositeArrow(key));
+  list.Up(at + Pass, OppositeArrow(key));
   list.Down(at + Pass, key);
   list.Up(at + 2 * Pass, key);
   return at + 2 * Pass;
 }
-
-// Uses the tools of subset (a bitmask over inventory) in inventory order, selecting each
-// with E as a player would: the selection starts at slot 1 and, after a use, stays on
-// the same slot, which then holds the next tool.
-std::string UseTools(EventList& list, int64_t at, const std::vector<int32_t>& inventory, unsigned subset) {
-  std::string names;
-  int selected = 1, position = 1;  // position: the slot the next unused tool sits in
-  for (size_t i = 0; i < inventory.size(); ++i) {
-    if (!(subset & (1u << i))) {
-      ++position;
-      continue;
-    }
-    for (; selected < position; ++selected) list.Press(at, 'E');
-    list.Press(at, VK_SPACE);
-    names += (names.empty() ? "" : "+") + ToolNameOf(inventory[i]);
-  }
-  return names;
-}
-
-std::string Joined(const std::vector<int32_t>& tools) {
-  std::string names;
-  for (int32_t t : tools) names += (names.empty() ? "" : "+") + ToolNameOf(t);
-  return names;
-}
 }  // namespace
 
-ProbeGrid FastGrid() { return {{1, 2, 3, 4, 6, 8, 11, 15, 20}, {0, 2, 4, 7, 11, 16}, {0}, {-1, 320}}; }
+ProbeGrid FastGrid() {
+  ProbeGrid grid;
+  grid.pushPasses = {1, 2, 3, 4, 6, 8, 11, 15, 20};
+  grid.spotPasses = {0, 2, 4, 7, 11, 16};
+  grid.climbPasses = {0};
+  grid.useDelays = {-1, 320};
+  // A tap each way (it sets the facing), a short and a long parked push each way
+  // (about 4 and 22 pixels), a climb and a wait.
+  grid.earlyMoves = {{VK_LEFT, 1, false}, {VK_RIGHT, 1, false}, {VK_LEFT, 4, true}, {VK_RIGHT, 4, true},
+                     {VK_LEFT, 9, true},  {VK_RIGHT, 9, true},  {VK_UP, 8, false},  {0, 10, false}};
+  return grid;
+}
 
 ProbeGrid DeepGrid() {
   ProbeGrid grid;
+  for (uint16_t key : {uint16_t(VK_LEFT), uint16_t(VK_RIGHT)}) {
+    for (int p : {1, 2, 4, 6}) grid.earlyMoves.push_back({key, p, false});
+    for (int p : {2, 3, 4, 5, 6, 7, 9, 11, 14}) grid.earlyMoves.push_back({key, p, true});
+  }
+  for (int p : {3, 5, 8, 12}) grid.earlyMoves.push_back({VK_UP, p, false});
+  for (int p : {4, 8}) grid.earlyMoves.push_back({VK_UP, p, true});
+  for (int p : {3, 6, 10, 15, 21}) grid.earlyMoves.push_back({0, p, false});
   for (int p = 1; p <= 40; ++p) grid.pushPasses.push_back(p);
   grid.spotPasses = {0, 1, 2, 3, 4, 5, 6, 8, 10, 12, 14, 17, 20, 24};
   grid.climbPasses = {0, 4, 8};
@@ -97,6 +59,7 @@ const char* FamilyName(ProbeFamily family) {
     case ProbeFamily::Push: return "push";
     case ProbeFamily::Spot: return "spot";
     case ProbeFamily::Without: return "without";
+    case ProbeFamily::Early: return "early";
   }
   return "?";
 }
@@ -118,7 +81,7 @@ std::vector<ProbeCandidate> PushCandidates(const LevelTimes& times, const ProbeG
         Push(list, times.playStart, key, passes, brake);
         ProbeCandidate c;
         c.family = ProbeFamily::Push;
-        c.label = std::string("push-") + SideName(key) + "-" + std::to_string(passes * Pass) + (brake ? "-parked" : "-glide");
+        c.label = std::string("push-") + ArrowName(key) + "-" + std::to_string(passes * Pass) + (brake ? "-parked" : "-glide");
         c.events = list.events;
         c.oneAction = true;
         out.push_back(c);
@@ -131,7 +94,7 @@ std::vector<ProbeCandidate> SpotCandidates(const LevelTimes& times, const ProbeG
                                            const std::vector<int32_t>& removed) {
   std::vector<ProbeCandidate> out;
   const size_t n = std::min<size_t>(inventory.size(), 12);
-  const std::string prefix = removed.empty() ? "spot" : "without-" + Joined(removed);
+  const std::string prefix = removed.empty() ? "spot" : "without-" + JoinedToolNames(removed);
   struct Spot {
     uint16_t key;
     int passes;
@@ -148,7 +111,7 @@ std::vector<ProbeCandidate> SpotCandidates(const LevelTimes& times, const ProbeG
   for (const Spot& spot : spots) {
     EventList reach;
     int64_t at = times.playStart;
-    std::string place = spot.passes == 0 ? "start" : std::string(SideName(spot.key)) + "-" + std::to_string(spot.passes * Pass);
+    std::string place = spot.passes == 0 ? "start" : std::string(ArrowName(spot.key)) + "-" + std::to_string(spot.passes * Pass);
     if (spot.passes > 0) at = Push(reach, at, spot.key, spot.passes, true);
     if (spot.climb > 0) {
       reach.Down(at, VK_UP);
@@ -179,7 +142,7 @@ std::vector<ProbeCandidate> SpotCandidates(const LevelTimes& times, const ProbeG
           if (facing > 0) {
             const uint16_t key = facing == 1 ? VK_LEFT : VK_RIGHT;
             use = Face(list, use, key);
-            face = std::string("face-") + SideName(key);
+            face = std::string("face-") + ArrowName(key);
           }
           const std::string tools = UseTools(list, use, inventory, subset);
           ProbeCandidate c;
@@ -205,7 +168,7 @@ std::string CandidateScript(const ProbeCandidate& candidate, const std::string& 
   std::ostringstream out;
   out << "# vamo-levels probe: " << FamilyName(candidate.family) << " " << candidate.label << "\n";
   if (!candidate.removedTools.empty())
-    out << "# played with the inventory less " << Joined(candidate.removedTools)
+    out << "# played with the inventory less " << JoinedToolNames(candidate.removedTools)
         << ": edit the level's tools to replay it\n";
   out << "# replay: vamo-replay --code " << code << " --script THIS_FILE --until won GAME_DIR\n";
   ScriptWriter writer(out);

@@ -15,7 +15,7 @@ struct LevelTimes {
   int64_t flowStart = 0;  // the water starts
 };
 
-enum class ProbeFamily { Idle, Push, Spot, Without };
+enum class ProbeFamily { Idle, Push, Spot, Without, Early };
 
 struct ProbeCandidate {
   ProbeFamily family = ProbeFamily::Idle;
@@ -25,12 +25,23 @@ struct ProbeCandidate {
   bool oneAction = false;             // idle, one push, or one tool where the cursor starts
 };
 
+// A key move of the early family: an arrow held for passes, then let go (the cursor
+// glides on) or braked with the opposite arrow as long; key 0 waits that long.
+struct EarlyMove {
+  uint16_t key = 0;
+  int passes = 1;
+  bool brake = false;
+};
+
 // How far the search goes: the grid of places, facings and times.
 struct ProbeGrid {
   std::vector<int> pushPasses;      // push lengths, in loop passes of 3 frames
   std::vector<int> spotPasses;      // horizontal pushes that reach the spots (0: stay)
   std::vector<int> climbPasses;     // Up pushes after reaching a spot (0: none)
   std::vector<int64_t> useDelays;   // frames after the flow starts that tools are used (<0: at once)
+  std::vector<EarlyMove> earlyMoves;  // the early family's moves, up to earlyDepth of them
+  int earlyDepth = 3;
+  int64_t earlyWindow = 128;        // frames after the intro that the moves must end by
 };
 
 ProbeGrid FastGrid();
@@ -47,6 +58,13 @@ std::vector<ProbeCandidate> PushCandidates(const LevelTimes& times, const ProbeG
 std::vector<ProbeCandidate> SpotCandidates(const LevelTimes& times, const ProbeGrid& grid,
                                            const std::vector<int32_t>& inventory, bool onlyAtStart,
                                            const std::vector<int32_t>& removed = {});
+
+// Up to grid.earlyDepth moves of grid.earlyMoves, all ended within grid.earlyWindow
+// frames after the intro, then one tool of the inventory used at once (with no tools,
+// the moves alone): the wins a player finds by acting at once, before the level has
+// shown what it is about.
+std::vector<ProbeCandidate> EarlyCandidates(const LevelTimes& times, const ProbeGrid& grid,
+                                            const std::vector<int32_t>& inventory);
 
 // The candidate as a vamo-replay script (comment header included).
 std::string CandidateScript(const ProbeCandidate& candidate, const std::string& code);
