@@ -1009,27 +1009,28 @@ STYLES["slate"] = paint_slate
 
 
 def watershed():
-    """The stream drips through a cradle onto a ledge right beside its high lip; the ledge
+    """The stream falls from a spout onto a ledge right beside its high lip; the ledge
     runs back under a boulder to a pit. Below, a black shelf passes under the ledge's
     block to the same pit and runs out the other way into the goal."""
     lv = Level(51)
     lv.frame()
-    lv.rect(186, 45, 197, 52, ROCK)                # the cradle the cursor starts on
-    lv.rect(203, 45, 214, 52, ROCK)
+    lv.rect(189, 3, 211, 190, ROCK)                # the spout hanging from the roof
+    lv.rect(196, 3, 204, 190, EMPTY)               # its bore: stream and cursor come out below
     lv.rect(80, 240, 205, 240, FLOOR)              # the ledge
     lv.rect(80, 241, 205, 295, ROCK)               # its block, a slit under it
-    lv.rect(202, 230, 205, 239, ROCK)              # the high lip by the stream
+    lv.rect(204, 230, 205, 239, ROCK)              # the high lip by the stream
     lv.rect(169, 220, 178, 236, ROCK)              # the boulder, a 3-pixel gap under it
-    lv.rect(80, 300, 340, 300, FLOOR)              # the shelf
-    lv.rect(80, 301, 396, 396, ROCK)
+    lv.rect(80, 300, 330, 300, FLOOR)              # the shelf
+    lv.rect(80, 301, 330, 396, ROCK)
+    lv.rect(331, 335, 396, 396, ROCK)
     lv.rect(8, 200, 79, 388, EMPTY)                # the pit at both near ends
     lv.rect(3, 389, 79, 396, DARK)
     lv.rect(3, 200, 7, 396, DARK)
     lv.rect(3, 150, 20, 199, ROCK)
-    goal_cup(lv, 345, 390, 300, depth=4)
+    goal_cup(lv, 331, 390, 330)
     lv.disc(320, 110, 18, ROCK)
     lv.disc(80, 90, 14, ROCK)
-    lv.source = (200, 40)
+    lv.source = (199, 40)
     return lv
 
 
