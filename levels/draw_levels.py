@@ -1107,11 +1107,37 @@ def chimney():
     return lv
 
 
+def closed_hall():
+    """A basin under the stream shut on the right by a thin wall; behind the wall a low
+    hall with no way in from outside. The hall's black floor, past a post with a gap
+    under it and a shallow dip before it, is split by a crack over a sump, and runs on
+    to the goal pit at its end."""
+    lv = Level(55)
+    lv.frame()
+    lv.rect(3, 251, 396, 396, ROCK)                # the ground
+    lv.rect(130, 150, 149, 299, ROCK)              # the basin's left wall
+    lv.rect(150, 250, 219, 250, FLOOR)             # its black floor
+    lv.rect(220, 120, 239, 299, ROCK)              # the thin wall
+    lv.rect(240, 120, 396, 250, ROCK)              # the hall's roof
+    lv.rect(240, 200, 392, 249, EMPTY)             # the hall
+    lv.rect(240, 250, 360, 250, FLOOR)             # its black floor
+    lv.rect(288, 234, 291, 246, ROCK)              # the post, a 3-pixel gap under it
+    lv.rect(282, 250, 287, 251, EMPTY)             # a shallow dip before it
+    lv.rect(300, 250, 319, 330, EMPTY)             # the crack and the sump under it
+    lv.rect(361, 250, 392, 392, EMPTY)             # the goal pit at the floor's end
+    goal_cup(lv, 366, 388, 388)
+    lv.disc(330, 70, 18, ROCK)
+    lv.disc(80, 95, 14, ROCK)
+    lv.source = (185, 40)
+    return lv
+
+
 LEVELS += [
     ("31-watershed", watershed, "slate"),
     ("32-wide-mouth", wide_mouth, "slate"),
     ("33-sealed-mouth", sealed_mouth, "slate"),
     ("34-chimney", chimney, "slate"),
+    ("35-closed-hall", closed_hall, "slate"),
 ]
 
 
