@@ -1132,12 +1132,37 @@ def closed_hall():
     return lv
 
 
+def deep_door():
+    """A walled basin on a massif under the stream; far below its thick floor a sealed
+    cave whose black floor runs left, under a post, to a deep pit and right, over a low
+    kerb, to the goal."""
+    lv = Level(56)
+    lv.frame()
+    lv.rect(3, 160, 396, 396, ROCK)                # the massif
+    lv.rect(100, 90, 119, 159, ROCK)               # the basin's walls
+    lv.rect(290, 90, 309, 159, ROCK)
+    lv.rect(120, 160, 289, 160, FLOOR)             # its black floor
+    lv.rect(60, 212, 392, 320, EMPTY)              # the sealed cave
+    lv.rect(100, 321, 340, 321, FLOOR)             # its black floor
+    lv.rect(212, 318, 215, 320, ROCK)              # a low kerb on it
+    lv.rect(146, 305, 149, 317, ROCK)              # a post, a 3-pixel gap under it
+    lv.rect(60, 321, 99, 388, EMPTY)               # the deep pit at its near end
+    lv.rect(60, 389, 99, 396, DARK)
+    lv.rect(341, 321, 392, 392, EMPTY)             # the goal pit at its far end
+    goal_cup(lv, 346, 388, 388)
+    lv.disc(340, 60, 16, ROCK)
+    lv.disc(50, 60, 12, ROCK)
+    lv.source = (200, 30)
+    return lv
+
+
 LEVELS += [
     ("31-watershed", watershed, "slate"),
     ("32-wide-mouth", wide_mouth, "slate"),
     ("33-sealed-mouth", sealed_mouth, "slate"),
     ("34-chimney", chimney, "slate"),
     ("35-closed-hall", closed_hall, "slate"),
+    ("36-deep-door", deep_door, "slate"),
 ]
 
 
