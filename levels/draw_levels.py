@@ -1140,8 +1140,8 @@ def deep_door():
     lv.frame()
     lv.rect(3, 160, 396, 396, ROCK)                # the massif
     lv.rect(100, 90, 119, 159, ROCK)               # the basin's walls
-    lv.rect(290, 90, 309, 159, ROCK)
-    lv.rect(120, 160, 289, 160, FLOOR)             # its black floor
+    lv.rect(212, 90, 251, 159, ROCK)               # the right one thick
+    lv.rect(120, 160, 211, 160, FLOOR)             # its black floor
     lv.rect(60, 212, 392, 320, EMPTY)              # the sealed cave
     lv.rect(100, 321, 340, 321, FLOOR)             # its black floor
     lv.rect(212, 318, 215, 320, ROCK)              # a low kerb on it
