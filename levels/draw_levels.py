@@ -1157,12 +1157,12 @@ def deep_door():
 
 
 LEVELS += [
-    ("31-watershed", watershed, "slate"),
-    ("32-wide-mouth", wide_mouth, "slate"),
-    ("33-sealed-mouth", sealed_mouth, "slate"),
-    ("34-chimney", chimney, "slate"),
-    ("35-closed-hall", closed_hall, "slate"),
-    ("36-deep-door", deep_door, "slate"),
+    ("31-wide-mouth", wide_mouth, "slate"),
+    ("32-watershed", watershed, "slate"),
+    ("33-deep-door", deep_door, "slate"),
+    ("34-closed-hall", closed_hall, "slate"),
+    ("35-sealed-mouth", sealed_mouth, "slate"),
+    ("36-chimney", chimney, "slate"),
 ]
 
 
