@@ -605,6 +605,8 @@ def bowl_left():
     lv.rect(70, 220, 345, 223, FLOOR)              # the shelf
     lv.rect(70, 224, 345, 396, ROCK)               # the massif
     lv.rect(238, 220, 261, 392, EMPTY)             # the crevice under the stream
+    lv.rect(226, 170, 232, 216, ROCK)              # a rib hanging over the shelf: it stops the cursor where
+                                                   #   the bowl's rim covers the crevice, the water runs under it
     lv.rect(331, 160, 345, 219, ROCK)              # the wall at the right end
     lv.rect(3, 300, 69, 396, ROCK)
     goal_cup(lv, 20, 69, 299)

@@ -30,10 +30,10 @@ ProbeGrid FastGrid() {
   grid.spotPasses = {0, 2, 4, 7, 11, 16};
   grid.climbPasses = {0};
   grid.useDelays = {-1, 320};
-  // A tap each way (it sets the facing), a short and a long parked push each way
-  // (about 4 and 22 pixels), a climb and a wait.
-  grid.earlyMoves = {{VK_LEFT, 1, false}, {VK_RIGHT, 1, false}, {VK_LEFT, 4, true}, {VK_RIGHT, 4, true},
-                     {VK_LEFT, 9, true},  {VK_RIGHT, 9, true},  {VK_UP, 8, false},  {0, 10, false}};
+  // A tap each way (it sets the facing and drifts about 4 pixels), two parked pushes
+  // each way (about 22 and 46 pixels), a climb and a wait.
+  grid.earlyMoves = {{VK_LEFT, 1, false}, {VK_RIGHT, 1, false}, {VK_LEFT, 9, true}, {VK_RIGHT, 9, true},
+                     {VK_LEFT, 13, true}, {VK_RIGHT, 13, true}, {VK_UP, 8, false},  {0, 10, false}};
   return grid;
 }
 

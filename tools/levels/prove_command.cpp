@@ -6,6 +6,7 @@
 #include "levelpack/json_writer.h"
 #include "session/recorded_script.h"
 #include "run_pool.h"
+#include "step_shifts.h"
 
 namespace {
 constexpr int MaxShift = 3;
@@ -15,6 +16,7 @@ constexpr int SparePercent = 105;
 struct ProveOptions {
   std::string gameDir, code, solution;
   bool needsPlayer = false;
+  bool eachStep = false;  // also shift each step alone
   bool json = false;  // the findings as JSON on standard output
   int jobs = 2;
 };
@@ -25,6 +27,8 @@ bool ParseProveOptions(const std::vector<std::string>& args, ProveOptions& o, st
     const bool hasValue = i + 1 < args.size();
     if (a == "--needs-player") {
       o.needsPlayer = true;
+    } else if (a == "--each-step") {
+      o.eachStep = true;
     } else if (a == "--json") {
       o.json = true;
     } else if (a == "--code" && hasValue) {
@@ -82,7 +86,8 @@ struct ProveFindings {
 };
 
 // Run 0: seed 1 as written, played on after the win until the water settles.
-// Run 1: seed 2. Then seed 1 with every event shifted by k; last, no input at all.
+// Run 1: seed 2. Then seed 1 with every event shifted by k, then (eachStep) with one
+// step shifted or one hold changed by MaxShift either way; last, no input at all.
 std::vector<LevelRun> ProofRuns(const ProveOptions& o, const TLevelEntry& entry, const std::vector<ScriptEvent>& events,
                                 std::vector<std::string>& names) {
   LevelRun base;
@@ -108,6 +113,13 @@ std::vector<LevelRun> ProofRuns(const ProveOptions& o, const TLevelEntry& entry,
     runs.push_back(shifted);
     names.push_back("shift " + std::string(k > 0 ? "+" : "") + std::to_string(k));
   }
+  if (o.eachStep)
+    for (StepVariant& v : StepShiftVariants(events, MaxShift)) {
+      LevelRun step = base;
+      step.events = std::move(v.events);
+      runs.push_back(step);
+      names.push_back(v.name);
+    }
   if (o.needsPlayer) {
     LevelRun idle = base;
     idle.framesAfterEmission = FramesPerMinute;
