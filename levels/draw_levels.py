@@ -1121,12 +1121,12 @@ def closed_hall():
     lv.rect(150, 250, 219, 250, FLOOR)             # its black floor
     lv.rect(220, 120, 239, 299, ROCK)              # the thin wall
     lv.rect(240, 120, 396, 250, ROCK)              # the hall's roof
-    lv.rect(240, 200, 392, 249, EMPTY)             # the hall
-    lv.rect(240, 250, 360, 250, FLOOR)             # its black floor
-    lv.rect(288, 234, 291, 246, ROCK)              # the post, a 3-pixel gap under it
-    lv.rect(282, 250, 287, 251, EMPTY)             # a shallow dip before it
-    lv.rect(300, 250, 319, 330, EMPTY)             # the crack and the sump under it
-    lv.rect(361, 250, 392, 392, EMPTY)             # the goal pit at the floor's end
+    lv.rect(240, 200, 392, 255, EMPTY)             # the hall, its floor as low as the tube's
+    lv.rect(240, 256, 360, 256, FLOOR)             # its black floor
+    lv.rect(288, 240, 291, 252, ROCK)              # the post, a 3-pixel gap under it
+    lv.rect(282, 256, 287, 257, EMPTY)             # a shallow dip before it
+    lv.rect(300, 256, 319, 330, EMPTY)             # the crack and the sump under it
+    lv.rect(361, 256, 392, 392, EMPTY)             # the goal pit at the floor's end
     goal_cup(lv, 366, 388, 388)
     lv.disc(330, 70, 18, ROCK)
     lv.disc(80, 95, 14, ROCK)
@@ -1135,9 +1135,9 @@ def closed_hall():
 
 
 def deep_door():
-    """A walled basin on a massif under the stream; far below its thick floor a sealed
-    cave whose black floor runs left, under a post, to a deep pit and right, over a low
-    kerb, to the goal."""
+    """A walled basin on a massif under the stream, which falls beside a rock hanging from
+    the roof; far below the basin's thick floor a sealed cave whose black floor runs left,
+    under a post, to a deep pit and right, over a low kerb, to the goal."""
     lv = Level(56)
     lv.frame()
     lv.rect(3, 160, 396, 396, ROCK)                # the massif
@@ -1152,9 +1152,10 @@ def deep_door():
     lv.rect(60, 389, 99, 396, DARK)
     lv.rect(341, 321, 392, 392, EMPTY)             # the goal pit at its far end
     goal_cup(lv, 346, 388, 388)
+    lv.rect(202, 3, 211, 84, ROCK)                 # a rock hanging from the roof beside the stream
     lv.disc(340, 60, 16, ROCK)
     lv.disc(50, 60, 12, ROCK)
-    lv.source = (200, 30)
+    lv.source = (194, 30)
     return lv
 
 
@@ -1177,7 +1178,6 @@ def through_wall():
     goal_cup(lv, 245, 262, 330)
     lv.rect(3, 322, 99, 396, ROCK)                 # the ledge outside, a little lower
     lv.rect(20, 322, 99, 322, FLOOR)
-    lv.disc(60, 80, 14, ROCK)
     lv.disc(350, 90, 18, ROCK)
     lv.source = (245, 40)
     return lv
