@@ -987,6 +987,220 @@ LEVELS = [
 ]
 
 
+# ---------------------------------------------------------------- stage 5: green slate
+
+def paint_slate(lv, m, x, y, e, exposed_top):
+    """Stage 5: green slate split into tilted sheets, each its own shade, with grey-olive
+    lichen on every top it shows the sky; the bedrock is a deep bottle green."""
+    if m in (CUP, RIM):
+        return cup_colour(lv, m, x, y, e)
+    if m == ICE:
+        return ice_colour(lv, x, y, e)
+    grain = noise(x, y, lv.salt)
+    blob = smooth_noise(x, y, lv.salt + 7, 19)
+    shade = 1.0 + 0.26 * bevel(e) - 0.2 * min(min(e), 40) / 40.0
+    if m == ROCK and exposed_top and e[0] <= 2:
+        # lichen: grey-olive flecks, far from the goal's bright green
+        tuft = smooth_noise(x, y, lv.salt + 11, 3)
+        return clamp_hard((120 + 40 * tuft) * shade, (128 + 30 * tuft + 10 * grain) * shade, (78 + 20 * grain) * shade)
+    sheet = (y + 0.3 * x + 9 * smooth_noise(x, y, lv.salt + 3, 41)) / 8.0
+    band = math.floor(sheet)
+    split = 1.0 if (sheet - band) < 0.1 else 0.0
+    tone = noise(int(band), 2, lv.salt) - 0.5     # each sheet its own shade
+    if m == ROCK:
+        v = (0.84 + 0.12 * tone + 0.1 * blob + 0.05 * grain - 0.25 * split) * shade
+        return clamp_hard(108 * v, 136 * v, 116 * v)
+    v = (0.55 + 0.1 * tone + 0.1 * blob + 0.05 * grain - 0.15 * split) * shade
+    return clamp_hard(40 * v, 74 * v, 58 * v)
+
+
+STYLES["slate"] = paint_slate
+
+
+def watershed():
+    """The stream falls from a spout onto a ledge right beside its high lip; the ledge
+    runs back under a boulder to a pit. Below, a black shelf passes under the ledge's
+    block to the same pit and runs out the other way into the goal."""
+    lv = Level(51)
+    lv.frame()
+    lv.rect(189, 3, 211, 190, ROCK)                # the spout hanging from the roof
+    lv.rect(196, 3, 204, 190, EMPTY)               # its bore: stream and cursor come out below
+    lv.rect(80, 240, 205, 240, FLOOR)              # the ledge
+    lv.rect(80, 241, 205, 295, ROCK)               # its block, a slit under it
+    lv.rect(204, 230, 205, 239, ROCK)              # the high lip by the stream
+    lv.rect(169, 220, 178, 236, ROCK)              # the boulder, a 3-pixel gap under it
+    lv.rect(80, 300, 330, 300, FLOOR)              # the shelf
+    lv.rect(80, 301, 330, 396, ROCK)
+    lv.rect(331, 335, 396, 396, ROCK)
+    lv.rect(8, 200, 79, 388, EMPTY)                # the pit at both near ends
+    lv.rect(3, 389, 79, 396, DARK)
+    lv.rect(3, 200, 7, 396, DARK)
+    lv.rect(3, 150, 20, 199, ROCK)
+    goal_cup(lv, 331, 390, 330)
+    lv.disc(320, 110, 18, ROCK)
+    lv.disc(80, 90, 14, ROCK)
+    lv.source = (199, 40)
+    return lv
+
+
+def wide_mouth():
+    """A black floor under the stream: near its left end a mouth wider than any stone
+    drops into a pit, with a post before it; further right a funnel sink under the near
+    edge of a boulder, and at the floor's right end the drop into the goal. Post and
+    boulder leave a gap for the water underneath."""
+    lv = Level(52)
+    lv.frame()
+    lv.rect(3, 300, 396, 396, ROCK)                # the ground
+    lv.rect(40, 150, 63, 299, ROCK)                # the wall behind the mouth
+    lv.rect(152, 230, 290, 230, FLOOR)             # the black floor
+    lv.rect(108, 231, 290, 299, ROCK)
+    lv.rect(64, 230, 151, 296, EMPTY)              # the mouth and the pit under it
+    lv.rect(156, 214, 162, 226, ROCK)              # the post, a 3-pixel gap under it
+    lv.rect(240, 230, 251, 241, EMPTY)             # the funnel sink
+    lv.poly([(239.5, 230), (248, 242.5), (239.5, 242.5)], ROCK)
+    lv.rect(248, 242, 251, 249, EMPTY)             # its drain, narrower than the cursor
+    lv.rect(252, 214, 259, 226, ROCK)              # a boulder over the sink's far edge, a gap under it
+    lv.rect(226, 250, 280, 292, EMPTY)             # the sump it drains into
+    goal_cup(lv, 291, 390, 296)
+    lv.disc(330, 90, 20, ROCK)
+    lv.disc(90, 80, 14, ROCK)
+    lv.source = (190, 40)
+    return lv
+
+def sealed_mouth():
+    """A black trench in the top of a massif, parted by a sill, drains at its near end
+    into a crack too narrow for the cursor. Deep under it a sealed cave: the crack falls onto a wide mouth
+    against the cave's left wall, and the cave's black floor runs right, under a post
+    with a gap beneath, to the goal at its far end."""
+    lv = Level(53)
+    lv.frame()
+    lv.rect(3, 150, 396, 396, ROCK)                # the massif
+    lv.rect(120, 150, 300, 199, EMPTY)             # the trench
+    lv.rect(123, 200, 300, 200, FLOOR)             # its black floor
+    lv.rect(118, 200, 122, 250, EMPTY)             # the crack at its near end
+    lv.rect(176, 188, 185, 199, ROCK)              # a sill across the trench
+    lv.rect(100, 251, 392, 349, EMPTY)             # the sealed cave
+    lv.rect(140, 350, 340, 350, FLOOR)             # its black floor
+    lv.rect(100, 350, 139, 390, EMPTY)             # the mouth and the sump under it
+    lv.rect(100, 391, 139, 396, DARK)
+    lv.rect(146, 334, 149, 346, ROCK)              # the post, a 3-pixel gap under it
+    lv.rect(341, 350, 392, 392, EMPTY)             # the goal pit at the floor's far end
+    goal_cup(lv, 346, 388, 388)
+    lv.disc(330, 80, 18, ROCK)
+    lv.disc(60, 100, 14, ROCK)
+    lv.source = (140, 40)
+    return lv
+
+def chimney():
+    """A walled basin on a massif with a thin chimney standing in its black floor right
+    under the stream: the chimney drains into a pit deep in the rock. Under the basin's
+    right half, behind its thick floor, a cave whose black floor runs right to the goal."""
+    lv = Level(54)
+    lv.frame()
+    lv.rect(3, 230, 396, 396, ROCK)                # the massif
+    lv.rect(90, 150, 105, 229, ROCK)               # the basin's walls
+    lv.rect(300, 150, 315, 229, ROCK)
+    lv.rect(106, 230, 299, 230, FLOOR)             # its black floor
+    lv.rect(195, 220, 197, 229, ROCK)              # the chimney
+    lv.rect(202, 220, 204, 229, ROCK)
+    lv.rect(198, 220, 201, 330, EMPTY)             # its flue, down to the pit
+    lv.rect(120, 331, 210, 388, EMPTY)             # the pit
+    lv.rect(120, 389, 210, 396, DARK)
+    lv.rect(230, 270, 392, 359, EMPTY)             # the cave
+    lv.rect(230, 360, 340, 360, FLOOR)             # its black floor
+    lv.rect(341, 360, 392, 392, EMPTY)             # the goal pit at its end
+    goal_cup(lv, 346, 388, 388)
+    lv.disc(330, 90, 18, ROCK)
+    lv.disc(70, 110, 14, ROCK)
+    lv.source = (199, 40)
+    return lv
+
+
+def closed_hall():
+    """A basin under the stream shut on the right by a thin wall; behind the wall a low
+    hall with no way in from outside. The hall's black floor, past a post with a gap
+    under it and a shallow dip before it, is split by a crack over a sump, and runs on
+    to the goal pit at its end."""
+    lv = Level(55)
+    lv.frame()
+    lv.rect(3, 251, 396, 396, ROCK)                # the ground
+    lv.rect(130, 150, 149, 299, ROCK)              # the basin's left wall
+    lv.rect(150, 250, 219, 250, FLOOR)             # its black floor
+    lv.rect(220, 120, 239, 299, ROCK)              # the thin wall
+    lv.rect(240, 120, 396, 250, ROCK)              # the hall's roof
+    lv.rect(240, 200, 392, 255, EMPTY)             # the hall, its floor as low as the tube's
+    lv.rect(240, 256, 360, 256, FLOOR)             # its black floor
+    lv.rect(288, 240, 291, 252, ROCK)              # the post, a 3-pixel gap under it
+    lv.rect(282, 256, 287, 257, EMPTY)             # a shallow dip before it
+    lv.rect(300, 256, 319, 330, EMPTY)             # the crack and the sump under it
+    lv.rect(361, 256, 392, 392, EMPTY)             # the goal pit at the floor's end
+    goal_cup(lv, 366, 388, 388)
+    lv.disc(330, 70, 18, ROCK)
+    lv.disc(80, 95, 14, ROCK)
+    lv.source = (185, 40)
+    return lv
+
+
+def deep_door():
+    """A walled basin on a massif under the stream, which falls beside a rock hanging from
+    the roof; far below the basin's thick floor a sealed cave whose black floor runs left,
+    under a post, to a deep pit and right, over a low kerb, to the goal."""
+    lv = Level(56)
+    lv.frame()
+    lv.rect(3, 160, 396, 396, ROCK)                # the massif
+    lv.rect(100, 90, 119, 159, ROCK)               # the basin's walls
+    lv.rect(212, 90, 251, 159, ROCK)               # the right one thick
+    lv.rect(120, 160, 211, 160, FLOOR)             # its black floor
+    lv.rect(60, 212, 392, 320, EMPTY)              # the sealed cave
+    lv.rect(100, 321, 340, 321, FLOOR)             # its black floor
+    lv.rect(212, 318, 215, 320, ROCK)              # a low kerb on it
+    lv.rect(146, 305, 149, 317, ROCK)              # a post, a 3-pixel gap under it
+    lv.rect(60, 321, 99, 388, EMPTY)               # the deep pit at its near end
+    lv.rect(60, 389, 99, 396, DARK)
+    lv.rect(341, 321, 392, 392, EMPTY)             # the goal pit at its far end
+    goal_cup(lv, 346, 388, 388)
+    lv.rect(202, 3, 211, 84, ROCK)                 # a rock hanging from the roof beside the stream
+    lv.disc(340, 60, 16, ROCK)
+    lv.disc(50, 60, 12, ROCK)
+    lv.source = (194, 30)
+    return lv
+
+
+def through_wall():
+    """A massif under the stream: its black top runs right to a pit and left to a crack
+    that falls into a sealed room. The room's black floor has a hole by its thin left
+    wall and runs right to the goal; outside that wall, a little lower, a ledge."""
+    lv = Level(57)
+    lv.frame()
+    lv.rect(100, 150, 396, 396, ROCK)              # the massif
+    lv.rect(100, 110, 139, 149, ROCK)              # its high left shoulder
+    lv.rect(144, 150, 280, 150, FLOOR)             # its black top
+    lv.rect(281, 150, 300, 388, EMPTY)             # the pit at the top's right end
+    lv.rect(281, 389, 300, 396, DARK)
+    lv.rect(140, 150, 143, 249, EMPTY)             # the crack at its left end
+    lv.rect(106, 250, 266, 319, EMPTY)             # the sealed room
+    lv.rect(106, 320, 240, 320, FLOOR)             # its black floor
+    lv.rect(112, 320, 131, 360, EMPTY)             # the hole by the thin wall
+    lv.rect(241, 320, 266, 330, EMPTY)             # the goal pit at the floor's end
+    goal_cup(lv, 245, 262, 330)
+    lv.rect(3, 322, 99, 396, ROCK)                 # the ledge outside, a little lower
+    lv.rect(20, 322, 99, 322, FLOOR)
+    lv.disc(350, 90, 18, ROCK)
+    lv.source = (245, 40)
+    return lv
+
+
+LEVELS += [
+    ("31-wide-mouth", wide_mouth, "slate"),
+    ("32-watershed", watershed, "slate"),
+    ("33-deep-door", deep_door, "slate"),
+    ("34-closed-hall", closed_hall, "slate"),
+    ("35-sealed-mouth", sealed_mouth, "slate"),
+    ("36-chimney", chimney, "slate"),
+    ("37-through-wall", through_wall, "slate"),
+]
+
+
 
 def main():
     out = os.path.join(HERE, "pictures")
