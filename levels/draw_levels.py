@@ -684,8 +684,8 @@ def spring_cave():
     lv.rect(25, 157, 119, 174, EMPTY)              # the low cave
     lv.rect(25, 175, 209, 175, FLOOR)              # its black floor, on out along the spout
     lv.rect(120, 176, 209, 183, ROCK)              # the spout
-    lv.rect(52, 166, 54, 171, ROCK)                # the wedge: the water runs under it, the cursor flies over
-    lv.rect(63, 175, 84, 388, EMPTY)               # the crack in the cave floor, splitting the cliff
+    lv.rect(50, 166, 54, 171, ROCK)                # the wedge: the water runs under it, the cursor flies over
+    lv.rect(61, 175, 82, 388, EMPTY)               # the crack in the cave floor, splitting the cliff
     lv.rect(120, 386, 149, 396, DARK)              # the pit's bottom, no goal; it holds more than the spring gives
     lv.rect(150, 296, 396, 396, ROCK)              # the gallery's block, lidded at the top
     lv.rect(150, 298, 330, 309, EMPTY)             # the gallery, open into the pit
