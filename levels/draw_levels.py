@@ -673,17 +673,19 @@ def wall_corner():
 
 
 def spring_cave():
-    """A spring in a cliff: the water wells up in a low cave, runs over a crack in its
-    black floor and off a long stone spout into a hopper on a lidded gallery. The
-    gallery's near end drops into a pit, its far end into the goal cave; a kerb stands
-    on the lid between the pit and the hopper."""
+    """A spring in a cliff: the water wells up in a low cave, runs under a stone wedged
+    over its black floor, over a crack beyond it and off a long stone spout into a hopper
+    on a lidded gallery. The gallery's near end drops into a pit, its far end into the
+    goal cave. The wedge stops the cursor where a stamp covers the crack; a wall beyond
+    the hopper stops it on the hopper's rim, and a pillar under the spout on the lid."""
     lv = Level(45)
     lv.frame()
     lv.rect(3, 100, 119, 396, ROCK)                # the cliff
     lv.rect(25, 157, 119, 174, EMPTY)              # the low cave
     lv.rect(25, 175, 209, 175, FLOOR)              # its black floor, on out along the spout
     lv.rect(120, 176, 209, 183, ROCK)              # the spout
-    lv.rect(44, 175, 67, 388, EMPTY)               # the crack in the cave floor, splitting the cliff
+    lv.rect(50, 166, 54, 171, ROCK)                # the wedge: the water runs under it, the cursor flies over
+    lv.rect(61, 175, 82, 388, EMPTY)               # the crack in the cave floor, splitting the cliff
     lv.rect(120, 386, 149, 396, DARK)              # the pit's bottom, no goal; it holds more than the spring gives
     lv.rect(150, 296, 396, 396, ROCK)              # the gallery's block, lidded at the top
     lv.rect(150, 298, 330, 309, EMPTY)             # the gallery, open into the pit
@@ -695,7 +697,8 @@ def spring_cave():
     lv.poly([(219, 282), (225, 282), (225, 296), (213, 296)], ROCK)
     lv.rect(209, 296, 212, 297, EMPTY)             # its drain through the lid
     lv.rect(213, 303, 224, 309, ROCK)              # a sill on the gallery floor beside the drain
-    lv.rect(156, 284, 167, 295, ROCK)              # the kerb on the lid
+    lv.rect(226, 150, 240, 295, ROCK)              # the wall beyond the hopper
+    lv.rect(156, 184, 167, 295, ROCK)              # the pillar under the spout, over the gallery's mouth
     lv.disc(300, 90, 18, ROCK)
     lv.disc(360, 200, 12, ROCK)
     lv.source = (34, 160)

@@ -6,10 +6,8 @@
 #
 # adds the test prove_CODE (label "levels"): the solution wins under seeds 1 and 2, with
 # every input shifted by -3..+3 frames, with each step alone shifted or each hold made
-# 3 frames longer or shorter (--each-step; not for a code in the list
-# VAMO_EXACT_STEP_LEVELS, whose solution still needs a step exact to the loop pass),
-# with 5 % spare water, within a minute of the flow, and (NEEDS_PLAYER) not without
-# input. With FORBID_ONE_ACTION or NEEDS it also
+# 3 frames longer or shorter (--each-step), with 5 % spare water, within a minute of
+# the flow, and (NEEDS_PLAYER) not without input. With FORBID_ONE_ACTION or NEEDS it also
 # adds probe_CODE (label "levels-deep"): the fast probe finds no idle, one-action or
 # early win (FORBID_ONE_ACTION: a level that asks for more than one action must not
 # fall to a few quick moves and a tool either; EARLY_IDEA leaves that out for a level
@@ -21,12 +19,9 @@ function(vamo_level_proof code solution)
     set(PROOF_GAME ${PROJECT_SOURCE_DIR}/game)
   endif()
   set(environment SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy)
-  set(prove_args ${PROOF_GAME} --code ${code} --solution ${solution} --jobs 2)
+  set(prove_args ${PROOF_GAME} --code ${code} --solution ${solution} --jobs 2 --each-step)
   if(PROOF_NEEDS_PLAYER)
     list(APPEND prove_args --needs-player)
-  endif()
-  if(NOT code IN_LIST VAMO_EXACT_STEP_LEVELS)
-    list(APPEND prove_args --each-step)
   endif()
   add_test(NAME prove_${code} COMMAND $<TARGET_FILE:vamo-levels> prove ${prove_args})
   set_tests_properties(prove_${code} PROPERTIES LABELS levels PROCESSORS 2 ENVIRONMENT "${environment}")
