@@ -1201,6 +1201,39 @@ LEVELS += [
 ]
 
 
+# Stage 5, levels 38 to 40.
+
+def two_chasms():
+    """The stream drips from a funnel beside a sheer cliff into a deep pit. Right of the pit a massif
+    whose black top, kerbed at its near end and lower near its far end, runs right
+    to a chasm; beyond the chasm a
+    black plateau runs on to the goal pit."""
+    lv = Level(58)
+    lv.frame()
+    lv.rect(3, 3, 52, 396, ROCK)                   # the cliff beside the stream
+    lv.rect(53, 389, 120, 396, DARK)               # the deep pit's bottom
+    lv.rect(121, 230, 200, 396, ROCK)              # the massif
+    lv.rect(121, 218, 125, 229, ROCK)              # its kerb by the pit
+    lv.rect(126, 230, 200, 230, FLOOR)             # its black top
+    lv.rect(184, 223, 188, 229, ROCK)              # a lower kerb near its far end
+    lv.rect(201, 389, 280, 396, DARK)              # the chasm's bottom
+    lv.rect(281, 230, 396, 396, ROCK)              # the plateau beyond it
+    lv.rect(281, 230, 330, 230, FLOOR)             # its black top
+    lv.rect(331, 230, 392, 392, EMPTY)             # the goal pit at its end
+    goal_cup(lv, 336, 388, 388)
+    lv.disc(330, 90, 18, ROCK)
+    lv.ramp(59, 62, 68, 71, 5, ROCK)               # a funnel under the source,
+    lv.ramp(81, 62, 72, 71, 5, ROCK)               #   its drip narrower than the cursor
+    lv.disc(200, 120, 12, ROCK)
+    lv.source = (70, 40)
+    return lv
+
+
+LEVELS += [
+    ("38-two-chasms", two_chasms, "slate"),
+]
+
+
 
 def main():
     out = os.path.join(HERE, "pictures")
