@@ -1263,6 +1263,34 @@ LEVELS += [
 ]
 
 
+def sill_and_gap():
+    """A black shelf under the stream: by the left wall a shaft falls from it into the
+    depths, and to the right a wide low sill stands before its end, with a block hanging
+    beside it, and a narrow gap parts the shelf from the plateau with the goal pit."""
+    lv = Level(60)
+    lv.frame()
+    lv.rect(3, 120, 69, 396, ROCK)                 # the left wall
+    lv.rect(70, 201, 180, 396, ROCK)               # the shelf's block
+    lv.rect(70, 200, 180, 200, FLOOR)              # the shelf
+    lv.rect(80, 200, 89, 388, EMPTY)               # the shaft by the wall
+    lv.rect(140, 192, 159, 199, ROCK)              # the low sill
+    lv.rect(162, 150, 169, 186, ROCK)              # a block hanging beside it, water passes under
+    lv.rect(181, 389, 195, 396, DARK)              # the gap's bottom
+    lv.rect(196, 200, 396, 396, ROCK)              # the plateau
+    lv.rect(196, 200, 300, 200, FLOOR)             # its black top
+    lv.rect(301, 200, 392, 392, EMPTY)             # the goal pit at its end
+    goal_cup(lv, 306, 388, 388)
+    lv.disc(300, 90, 16, ROCK)
+    lv.disc(200, 60, 10, ROCK)
+    lv.source = (120, 40)
+    return lv
+
+
+LEVELS += [
+    ("40-sill-and-gap", sill_and_gap, "slate"),
+]
+
+
 
 def main():
     out = os.path.join(HERE, "pictures")
