@@ -1204,6 +1204,96 @@ LEVELS += [
 ]
 
 
+# Stage 5, levels 38 to 40.
+
+def two_chasms():
+    """The stream drips from a funnel beside a sheer cliff into a deep pit. Right of the pit a massif
+    whose black top, kerbed at its near end and lower near its far end, runs right
+    to a chasm; beyond the chasm a
+    black plateau runs on to the goal pit."""
+    lv = Level(58)
+    lv.frame()
+    lv.rect(3, 3, 52, 396, ROCK)                   # the cliff beside the stream
+    lv.rect(53, 389, 120, 396, DARK)               # the deep pit's bottom
+    lv.rect(121, 230, 200, 396, ROCK)              # the massif
+    lv.rect(121, 218, 125, 229, ROCK)              # its kerb by the pit
+    lv.rect(126, 230, 200, 230, FLOOR)             # its black top
+    lv.rect(184, 223, 188, 229, ROCK)              # a lower kerb near its far end
+    lv.rect(201, 389, 280, 396, DARK)              # the chasm's bottom
+    lv.rect(281, 230, 396, 396, ROCK)              # the plateau beyond it
+    lv.rect(281, 230, 330, 230, FLOOR)             # its black top
+    lv.rect(331, 230, 392, 392, EMPTY)             # the goal pit at its end
+    goal_cup(lv, 336, 388, 388)
+    lv.disc(330, 90, 18, ROCK)
+    lv.ramp(59, 62, 68, 71, 5, ROCK)               # a funnel under the source,
+    lv.ramp(81, 62, 72, 71, 5, ROCK)               #   its drip narrower than the cursor
+    lv.disc(200, 120, 12, ROCK)
+    lv.source = (70, 40)
+    return lv
+
+
+LEVELS += [
+    ("38-two-chasms", two_chasms, "slate"),
+]
+
+
+def step_basin():
+    """A basin over a deep pit: its lower black shelf, on the pit's thin roof, drains into
+    the pit through a crack by the left wall; a step higher, its upper black shelf runs
+    right over a thick block to the far wall. Under the block a hall, open to the right,
+    holds the goal."""
+    lv = Level(59)
+    lv.frame()
+    lv.rect(3, 150, 59, 396, ROCK)                 # the left wall
+    lv.rect(60, 250, 129, 250, FLOOR)              # the lower shelf
+    lv.rect(60, 251, 160, 253, ROCK)               # the pit's thin roof under it
+    lv.rect(66, 250, 73, 253, EMPTY)               # the crack by the wall
+    lv.rect(60, 389, 160, 396, DARK)               # the pit's bottom
+    lv.rect(130, 240, 330, 270, ROCK)              # the block, a step higher
+    lv.rect(130, 240, 330, 240, FLOOR)             # the upper shelf
+    lv.rect(161, 254, 180, 396, ROCK)              # the wall between the pit and the hall
+    lv.rect(331, 170, 350, 270, ROCK)              # the far wall
+    lv.rect(181, 389, 396, 396, DARK)              # the hall's floor
+    goal_cup(lv, 200, 300, 388)
+    lv.disc(250, 90, 16, ROCK)
+    lv.disc(340, 60, 12, ROCK)
+    lv.source = (115, 40)
+    return lv
+
+
+LEVELS += [
+    ("39-step-basin", step_basin, "slate"),
+]
+
+
+def sill_and_gap():
+    """A black shelf under the stream: by the left wall a shaft falls from it into the
+    depths, and to the right a wide low sill stands before its end, with a block hanging
+    beside it, and a narrow gap parts the shelf from the plateau with the goal pit."""
+    lv = Level(60)
+    lv.frame()
+    lv.rect(3, 120, 69, 396, ROCK)                 # the left wall
+    lv.rect(70, 201, 180, 396, ROCK)               # the shelf's block
+    lv.rect(70, 200, 180, 200, FLOOR)              # the shelf
+    lv.rect(80, 200, 89, 388, EMPTY)               # the shaft by the wall
+    lv.rect(140, 192, 159, 199, ROCK)              # the low sill
+    lv.rect(162, 150, 169, 186, ROCK)              # a block hanging beside it, water passes under
+    lv.rect(181, 389, 195, 396, DARK)              # the gap's bottom
+    lv.rect(196, 200, 396, 396, ROCK)              # the plateau
+    lv.rect(196, 200, 300, 200, FLOOR)             # its black top
+    lv.rect(301, 200, 392, 392, EMPTY)             # the goal pit at its end
+    goal_cup(lv, 306, 388, 388)
+    lv.disc(300, 90, 16, ROCK)
+    lv.disc(200, 60, 10, ROCK)
+    lv.source = (120, 40)
+    return lv
+
+
+LEVELS += [
+    ("40-sill-and-gap", sill_and_gap, "slate"),
+]
+
+
 
 def main():
     out = os.path.join(HERE, "pictures")
