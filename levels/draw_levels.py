@@ -1240,23 +1240,23 @@ LEVELS += [
 def step_basin():
     """A basin over a deep pit: its lower black shelf, on the pit's thin roof, drains into
     the pit through a crack by the left wall; a step higher, its upper black shelf runs
-    right over a thick block to the far wall. Under the block a hall, open to the right,
-    holds the goal."""
+    right over a thick block to the far wall. The block roofs the pit for most of its
+    length; only its far end, by the far wall, roofs the small hall with the goal."""
     lv = Level(59)
     lv.frame()
     lv.rect(3, 150, 59, 396, ROCK)                 # the left wall
     lv.rect(60, 250, 129, 250, FLOOR)              # the lower shelf
-    lv.rect(60, 251, 160, 253, ROCK)               # the pit's thin roof under it
+    lv.rect(60, 251, 129, 253, ROCK)               # the pit's thin roof under it
     lv.rect(66, 250, 73, 253, EMPTY)               # the crack by the wall
-    lv.rect(60, 389, 160, 396, DARK)               # the pit's bottom
+    lv.rect(60, 389, 235, 396, DARK)               # the pit's bottom
     lv.rect(130, 240, 330, 270, ROCK)              # the block, a step higher
     lv.rect(130, 240, 330, 240, FLOOR)             # the upper shelf
-    lv.rect(161, 254, 180, 396, ROCK)              # the wall between the pit and the hall
-    lv.rect(331, 170, 350, 270, ROCK)              # the far wall
-    lv.rect(181, 389, 396, 396, DARK)              # the hall's floor
-    goal_cup(lv, 200, 300, 388)
+    lv.rect(236, 271, 255, 396, ROCK)              # the wall between the pit and the hall
+    lv.rect(331, 150, 396, 396, ROCK)              # the far wall, down to the hall's floor
+    lv.rect(256, 389, 330, 396, DARK)              # the hall's floor
+    goal_cup(lv, 260, 326, 388)                    # wall to wall: all that falls in lands in it
     lv.disc(250, 90, 16, ROCK)
-    lv.disc(340, 60, 12, ROCK)
+    lv.disc(300, 45, 12, ROCK)
     lv.source = (115, 40)
     return lv
 
