@@ -1241,7 +1241,7 @@ def step_basin():
     """A basin over a deep pit: its lower black shelf, on the pit's thin roof, drains into
     the pit through a crack by the left wall; a step higher, its upper black shelf runs
     right over a thick block to the far wall. The block roofs the pit for most of its
-    length; only its far end, by the far wall, roofs the small hall with the goal."""
+    length; only its far end and the far wall roof the hall with the goal."""
     lv = Level(59)
     lv.frame()
     lv.rect(3, 150, 59, 396, ROCK)                 # the left wall
@@ -1252,9 +1252,9 @@ def step_basin():
     lv.rect(130, 240, 330, 270, ROCK)              # the block, a step higher
     lv.rect(130, 240, 330, 240, FLOOR)             # the upper shelf
     lv.rect(236, 271, 255, 396, ROCK)              # the wall between the pit and the hall
-    lv.rect(331, 150, 396, 396, ROCK)              # the far wall, down to the hall's floor
-    lv.rect(256, 389, 330, 396, DARK)              # the hall's floor
-    goal_cup(lv, 260, 326, 388)                    # wall to wall: all that falls in lands in it
+    lv.rect(331, 150, 396, 270, ROCK)              # the far wall, standing on the hall's roof
+    lv.rect(256, 389, 396, 396, DARK)              # the hall's floor
+    goal_cup(lv, 260, 392, 388)                    # wall to wall: all that falls in lands in it
     lv.disc(250, 90, 16, ROCK)
     lv.disc(300, 45, 12, ROCK)
     lv.source = (115, 40)
