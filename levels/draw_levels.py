@@ -1170,20 +1170,22 @@ def deep_door():
 
 
 def through_wall():
-    """A massif under the stream: its black top runs right to a pit and left to a crack
-    that falls into a sealed room. The room's black floor has a hole by its thin left
+    """A massif under the stream: its black top runs left to a crack, too narrow for the
+    cursor, that falls into a sealed room, and right, under a curtain of rock hanging
+    from the roof, to a pit. The room's black floor has a deep hole by its thin left
     wall and runs right to the goal; outside that wall, a little lower, a ledge."""
     lv = Level(57)
     lv.frame()
     lv.rect(100, 150, 396, 396, ROCK)              # the massif
     lv.rect(100, 110, 139, 149, ROCK)              # its high left shoulder
-    lv.rect(144, 150, 280, 150, FLOOR)             # its black top
+    lv.rect(143, 150, 280, 150, FLOOR)             # its black top
+    lv.rect(268, 3, 280, 145, ROCK)                # the curtain: water passes under it, the cursor stops at it
     lv.rect(281, 150, 300, 388, EMPTY)             # the pit at the top's right end
     lv.rect(281, 389, 300, 396, DARK)
-    lv.rect(140, 150, 143, 249, EMPTY)             # the crack at its left end
+    lv.rect(140, 150, 142, 249, EMPTY)             # the crack at its left end
     lv.rect(106, 250, 266, 319, EMPTY)             # the sealed room
     lv.rect(106, 320, 240, 320, FLOOR)             # its black floor
-    lv.rect(112, 320, 131, 360, EMPTY)             # the hole by the thin wall
+    lv.rect(112, 320, 131, 380, EMPTY)             # the deep hole by the thin wall
     lv.rect(241, 320, 266, 330, EMPTY)             # the goal pit at the floor's end
     goal_cup(lv, 245, 262, 330)
     lv.rect(3, 322, 99, 396, ROCK)                 # the ledge outside, a little lower
