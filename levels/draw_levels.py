@@ -1021,27 +1021,32 @@ STYLES["slate"] = paint_slate
 
 
 def watershed():
-    """The stream falls from a spout onto a ledge right beside its high lip; the ledge
-    runs back under a boulder to a pit. Below, a black shelf passes under the ledge's
-    block to the same pit and runs out the other way into the goal."""
+    """The stream falls from a spout onto a short ledge beside its lip; left of it the
+    ledge steps down and runs under a hanging post to a pit. A low roof reaches from the
+    spout over the lower ledge. Below, a black shelf passes under the ledge's block to
+    the same pit and runs out the other way, under a hanging wall, into the goal."""
     lv = Level(51)
     lv.frame()
-    lv.rect(189, 3, 211, 190, ROCK)                # the spout hanging from the roof
-    lv.rect(196, 3, 204, 190, EMPTY)               # its bore: stream and cursor come out below
-    lv.rect(80, 240, 205, 240, FLOOR)              # the ledge
-    lv.rect(80, 241, 205, 295, ROCK)               # its block, a slit under it
-    lv.rect(204, 230, 205, 239, ROCK)              # the high lip by the stream
-    lv.rect(169, 220, 178, 236, ROCK)              # the boulder, a 3-pixel gap under it
+    lv.rect(194, 3, 208, 223, ROCK)                # the spout hanging from the roof
+    lv.rect(199, 3, 203, 223, EMPTY)               # its bore, just the cursor's width
+    lv.rect(90, 170, 193, 228, ROCK)               # the low roof beside it, lower than the spout
+    lv.rect(172, 250, 215, 250, FLOOR)             # the ledge under the spout
+    lv.rect(172, 251, 215, 295, ROCK)              # its block, a slit under it
+    lv.rect(208, 243, 211, 249, ROCK)              # the lip, too far out to land on from the spout
+    lv.rect(80, 256, 171, 256, FLOOR)              # the step down and the lower ledge
+    lv.rect(80, 257, 171, 295, ROCK)
+    lv.rect(119, 229, 126, 251, ROCK)              # the hanging post, a 4-pixel gap under it
     lv.rect(80, 300, 330, 300, FLOOR)              # the shelf
     lv.rect(80, 301, 330, 396, ROCK)
     lv.rect(331, 335, 396, 396, ROCK)
+    lv.rect(255, 3, 264, 295, ROCK)                # the hanging wall, a 4-pixel gap under it
     lv.rect(8, 200, 79, 388, EMPTY)                # the pit at both near ends
     lv.rect(3, 389, 79, 396, DARK)
     lv.rect(3, 200, 7, 396, DARK)
     lv.rect(3, 150, 20, 199, ROCK)
     goal_cup(lv, 331, 390, 330)
-    lv.disc(320, 110, 18, ROCK)
-    lv.disc(80, 90, 14, ROCK)
+    lv.disc(345, 110, 18, ROCK)
+    lv.disc(50, 90, 14, ROCK)
     lv.source = (199, 40)
     return lv
 
