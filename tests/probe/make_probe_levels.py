@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # -*- coding: utf-8 -*-
-"""Writes the three small levels the probe tests search (palyak.dat, BMPs, beallit.dat).
+"""Writes the five small levels the probe tests search (palyak.dat, BMPs, beallit.dat).
 
 PUSHWIN: water on a black shelf runs left into a slot and is lost (or right, against a
 high wall); the cursor pushed left glides to the low left wall, drops into the slot and
@@ -11,6 +11,11 @@ water out (the barrier it also gets is no help). The probe must find the digger 
 EARLYWIN: the stream and the cursor drop into a narrow pit with no goal; the collector
 only catches the stream when it is set beside the source while the cursor is still up
 there: a quick move in the first second, then the tool. No one action wins it.
+SWAPWIN and INORDER: the cursor falls into a deep slot in a thick floor under the
+source; a vertical tube set there reaches down through the floor and lets the water out
+onto the goal. SWAPWIN's digger, used before or after the tube, leaves it open: its two
+tools win in either order. INORDER's barrier, set before the tube, is cut through by it;
+set after it, the barrier closes the tube: only the listed order wins.
 """
 import os
 import sys
@@ -58,15 +63,31 @@ def pit_level():
     return p
 
 
+def slot_level():
+    p = Picture()
+    p.rect(150, 120, 159, 299, GREY)     # the basin's walls
+    p.rect(241, 120, 250, 299, GREY)
+    p.rect(160, 200, 240, 299, GREY)     # its thick floor
+    p.rect(200, 200, 204, 265, WHITE)    # the slot the cursor falls into, as wide as it
+    p.rect(0, 390, 399, 399, BLACK)      # floor with the goal under the basin
+    p.rect(0, 370, 399, 389, GREEN)
+    p.px[140][200] = SOURCE
+    return p
+
+
 def main():
     push_level().save(os.path.join(HERE, "level01.bmp"))
     sealed_level().save(os.path.join(HERE, "level02.bmp"))
     pit_level().save(os.path.join(HERE, "level03.bmp"))
+    slot_level().save(os.path.join(HERE, "level04.bmp"))
+    slot_level().save(os.path.join(HERE, "level05.bmp"))
     levels = [
         # code numbers (PUSHWIN, NEEDTOOL), texts, flow, hold, total, goal, stage, level, tools
         ((0, 1061437847), ("Toló", "", "", ""), 5, 0, 800, 120, 1, 1, []),
         ((1113051, 1339683), ("Ásó", "", "", ""), 5, 0, 400, 120, 1, 2, [-1, 0]),
         ((1442283, 1646807), ("Korán", "", "", ""), 3, 4000, 700, 200, 1, 3, [7]),
+        ((694, 53761559), ("Csere", "", "", ""), 5, 0, 800, 120, 1, 4, [4, -1]),
+        ((31957, 1451335), ("Sorrend", "", "", ""), 5, 0, 800, 120, 1, 5, [0, 4]),
     ]
     write_game_folder(HERE, levels)
 

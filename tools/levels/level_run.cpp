@@ -10,16 +10,16 @@
 #include "world/water_source.h"
 
 namespace {
-// Takes the removed tools out of the catalogue entry the run will start, so the level
-// plays exactly as one drawn without them.
-void RemoveTools(const std::string& code, const std::vector<int32_t>& removed) {
+// Edits the catalogue entry the run will start, so the level plays exactly as one drawn
+// with that inventory: the removed tools taken out, or the tools put in another order.
+void EditTools(const LevelRun& run) {
   for (size_t i = 1; i < LevelCatalogue.size(); ++i) {
     TLevelEntry& entry = LevelCatalogue[i];
-    if (std::string(entry.Code) != code) continue;
-    std::vector<int32_t> kept(1);
-    for (int32_t j = 1; j <= entry.ToolCount && j < int32_t(entry.ToolList.size()); ++j)
-      if (std::find(removed.begin(), removed.end(), entry.ToolList[j]) == removed.end())
-        kept.push_back(entry.ToolList[j]);
+    if (std::string(entry.Code) != run.code) continue;
+    std::vector<int32_t> kept(1);  // slot 0 holds no tool
+    for (int32_t tool : run.toolOrder.empty() ? InventoryOf(entry) : run.toolOrder)
+      if (std::find(run.removedTools.begin(), run.removedTools.end(), tool) == run.removedTools.end())
+        kept.push_back(tool);
     entry.ToolList = kept;
     entry.ToolCount = int32_t(kept.size()) - 1;
   }
@@ -36,7 +36,7 @@ LevelRunResult RunLevel(const LevelRun& run) {
   options.seedGiven = true;
   options.frames = run.frameLimit;
   options.framesGiven = true;
-  if (!run.removedTools.empty()) options.afterStartup = [&] { RemoveTools(run.code, run.removedTools); };
+  if (!run.removedTools.empty() || !run.toolOrder.empty()) options.afterStartup = [&] { EditTools(run); };
   int64_t lastCollectionFrame = 0;
   int32_t lastCollected = 0;
   options.afterFrame = [&](int64_t frame) {
@@ -90,6 +90,12 @@ bool ReadCatalogue(const std::string& gameDir, std::vector<TLevelEntry>& entries
   if (RunHeadlessReplay(options, json, error) != ReplayOk) return false;
   if (!read) error = "the game in '" + gameDir + "' did not start (is palyak.dat or beallit.dat missing or broken?)";
   return read;
+}
+
+std::vector<int32_t> InventoryOf(const TLevelEntry& entry) {
+  std::vector<int32_t> tools;
+  for (int32_t j = 1; j <= entry.ToolCount && j < int32_t(entry.ToolList.size()); ++j) tools.push_back(entry.ToolList[j]);
+  return tools;
 }
 
 int64_t IdleFrameLimit(const TLevelEntry& entry) {

@@ -20,6 +20,8 @@ struct LevelRun {
   int64_t frameLimit = 0;
   // Catalogue tool values taken out of the level's inventory before it starts.
   std::vector<int32_t> removedTools;
+  // When not empty: the level's inventory in this order instead (catalogue tool values).
+  std::vector<int32_t> toolOrder;
   // Run on after the win until the emission has ended and nothing more has been
   // collected for SettleFrames (still within frameLimit), to measure the spare water.
   bool settleAfterWin = false;
@@ -49,6 +51,9 @@ LevelRunResult RunLevel(const LevelRun& run);
 // A copy of the folder's level catalogue (1-based, as the game holds it), read by the
 // game's own start-up.
 bool ReadCatalogue(const std::string& gameDir, std::vector<TLevelEntry>& entries, std::string& error);
+
+// The inventory of a catalogue entry: its tool values in slot order.
+std::vector<int32_t> InventoryOf(const TLevelEntry& entry);
 
 // Enough frames for a run of the level's whole emission and a minute more.
 int64_t IdleFrameLimit(const TLevelEntry& entry);

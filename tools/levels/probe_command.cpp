@@ -62,6 +62,8 @@ bool ParseProbeOptions(const std::vector<std::string>& args, ProbeOptions& o, st
       o.search.forbidOneAction = true;
     } else if (a == "--forbid-early") {
       o.search.forbidEarly = true;
+    } else if (a == "--forbid-swapped") {
+      o.search.forbidSwapped = true;
     } else if (a == "--code") {
       if (!value(o.code) || o.code.empty()) return error = "--code needs a level code", false;
     } else if (a == "--level") {
@@ -92,12 +94,6 @@ bool ParseProbeOptions(const std::vector<std::string>& args, ProbeOptions& o, st
   if (!o.code.empty() && o.level) return error = "--code and --level exclude each other", false;
   if (!o.search.needs.empty() && o.code.empty() && !o.level) return error = "--needs needs one level (--code or --level)", false;
   return true;
-}
-
-std::vector<int32_t> Inventory(const TLevelEntry& e) {
-  std::vector<int32_t> tools;
-  for (int32_t j = 1; j <= e.ToolCount && j < int32_t(e.ToolList.size()); ++j) tools.push_back(e.ToolList[j]);
-  return tools;
 }
 
 // Runs every candidate. The later families stop a minute after the flow starts (fast)
@@ -181,7 +177,7 @@ bool CanHoldWinScripts(const std::string& dir, std::string& error) {
 ProbeFindings ProbeLevel(const ProbeOptions& o, const TLevelEntry& entry, std::ostream& err) {
   ProbeFindings f;
   f.code = entry.Code.str();
-  const std::vector<int32_t> inventory = Inventory(entry);
+  const std::vector<int32_t> inventory = InventoryOf(entry);
   const std::filesystem::path folder = std::filesystem::path(o.outDir) / f.code;
   std::string outside = RunLengthRefusal(entry);
   if (outside.empty() && !CanHoldWinScripts(folder.string(), outside)) outside = "--out " + outside;
@@ -227,6 +223,7 @@ ProbeFindings ProbeLevel(const ProbeOptions& o, const TLevelEntry& entry, std::o
     winners.push_back(c);
     if (o.search.forbidOneAction && c->oneAction) f.failed = true;
     if (o.search.forbidEarly && c->family == ProbeFamily::Early) f.failed = true;
+    if (o.search.forbidSwapped && c->family == ProbeFamily::Swapped) f.failed = true;
     if (!w.writeError.empty()) f.failed = true;  // a win nobody can replay
   }
   JudgeTools(o, inventory, plan, winners, f);

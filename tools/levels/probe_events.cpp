@@ -1,5 +1,7 @@
 #include "probe_events.h"
 
+#include <algorithm>
+
 #include "input/key_codes.h"
 #include "levelpack/level_source.h"
 
@@ -41,16 +43,28 @@ int64_t Push(EventList& list, int64_t at, uint16_t key, int passes, bool brake) 
 }
 
 std::string UseTools(EventList& list, int64_t at, const std::vector<int32_t>& inventory, unsigned subset) {
+  std::vector<size_t> order;
+  for (size_t i = 0; i < inventory.size() && i < 32; ++i)
+    if (subset & (1u << i)) order.push_back(i);
+  return UseToolsInOrder(list, at, inventory, order);
+}
+
+std::string UseToolsInOrder(EventList& list, int64_t at, const std::vector<int32_t>& inventory,
+                            const std::vector<size_t>& order) {
   std::string names;
-  int selected = 1, position = 1;  // position: the slot the next unused tool sits in
-  for (size_t i = 0; i < inventory.size(); ++i) {
-    if (i >= 32 || !(subset & (1u << i))) {
-      ++position;
-      continue;
-    }
-    for (; selected < position; ++selected) list.Press(at, 'E');
+  std::vector<size_t> slots;  // slots[s - 1]: the inventory position slot s holds
+  for (size_t i = 0; i < inventory.size(); ++i) slots.push_back(i);
+  size_t selected = slots.empty() ? 0 : 1;
+  for (size_t tool : order) {
+    const auto it = std::find(slots.begin(), slots.end(), tool);
+    if (it == slots.end()) continue;  // used already, or no such tool
+    const size_t target = size_t(it - slots.begin()) + 1, round = slots.size() + 1;
+    const size_t forward = (target + round - selected) % round, back = (selected + round - target) % round;
+    for (size_t k = 0; k < std::min(forward, back); ++k) list.Press(at, forward <= back ? 'E' : 'Q');
     list.Press(at, VK_SPACE);
-    names += (names.empty() ? "" : "+") + ToolNameOf(inventory[i]);
+    slots.erase(it);
+    selected = target > slots.size() ? 0 : target;
+    names += (names.empty() ? "" : "+") + ToolNameOf(inventory[tool]);
   }
   return names;
 }

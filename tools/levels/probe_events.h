@@ -29,10 +29,17 @@ const char* ArrowName(uint16_t key);
 // frame after the last release.
 int64_t Push(EventList& list, int64_t at, uint16_t key, int passes, bool brake);
 
-// Uses the tools of subset (a bitmask over inventory) in inventory order, selecting each
-// with E as a player would: the selection starts at slot 1 and, after a use, stays on
-// the same slot, which then holds the next tool. Returns their names joined by '+'.
+// Uses the tools of subset (a bitmask over inventory) in inventory order. Returns their
+// names joined by '+'.
 std::string UseTools(EventList& list, int64_t at, const std::vector<int32_t>& inventory, unsigned subset);
+
+// Uses the tools at the positions of order (into inventory, each at most once) in that
+// order, selecting each as a player would, with E (next) or Q (previous), whichever
+// takes fewer presses: the selection starts at slot 1, runs round through slot 0 (no
+// tool), and after a use stays on the same slot, which then holds the tool after the
+// one used. Returns their names joined by '+'.
+std::string UseToolsInOrder(EventList& list, int64_t at, const std::vector<int32_t>& inventory,
+                            const std::vector<size_t>& order);
 
 // Tool names joined by '+'.
 std::string JoinedToolNames(const std::vector<int32_t>& tools);

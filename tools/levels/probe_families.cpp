@@ -61,6 +61,7 @@ const char* FamilyName(ProbeFamily family) {
     case ProbeFamily::Spot: return "spot";
     case ProbeFamily::Without: return "without";
     case ProbeFamily::Early: return "early";
+    case ProbeFamily::Swapped: return "swapped";
   }
   return "?";
 }
@@ -93,10 +94,30 @@ std::vector<ProbeCandidate> PushCandidates(const LevelTimes& times, const ProbeG
 std::vector<ProbeCandidate> SpotCandidates(const LevelTimes& times, const ProbeGrid& grid,
                                            const std::vector<int32_t>& inventory, bool onlyAtStart,
                                            const std::vector<int32_t>& removed, size_t maxTools) {
-  std::vector<ProbeCandidate> out;
   // The subsets are bit masks of an unsigned.
   const size_t n = std::min({inventory.size(), maxTools, size_t(16)});
-  const std::string prefix = removed.empty() ? "spot" : "without-" + JoinedToolNames(removed);
+  std::vector<std::vector<size_t>> uses;
+  for (unsigned subset = 1; subset < (1u << n); ++subset) {
+    if (onlyAtStart && (subset & (subset - 1)) != 0) continue;  // one tool only
+    std::vector<size_t> use;
+    for (size_t i = 0; i < n; ++i)
+      if (subset & (1u << i)) use.push_back(i);
+    uses.push_back(use);
+  }
+  SpotUses how;
+  how.family = removed.empty() ? ProbeFamily::Spot : ProbeFamily::Without;
+  how.prefix = removed.empty() ? "spot" : "without-" + JoinedToolNames(removed);
+  how.removed = removed;
+  how.onlyAtStart = onlyAtStart;
+  how.bareSpots = true;
+  return SpotCandidatesFor(times, grid, inventory, uses, how);
+}
+
+std::vector<ProbeCandidate> SpotCandidatesFor(const LevelTimes& times, const ProbeGrid& grid,
+                                              const std::vector<int32_t>& inventory,
+                                              const std::vector<std::vector<size_t>>& uses, const SpotUses& how) {
+  std::vector<ProbeCandidate> out;
+  const bool onlyAtStart = how.onlyAtStart;
   struct Spot {
     uint16_t key;
     int passes;
@@ -124,35 +145,34 @@ std::vector<ProbeCandidate> SpotCandidates(const LevelTimes& times, const ProbeG
     const bool moved = spot.passes > 0 || spot.climb > 0;
     const int64_t ready = moved ? at + SettlePasses * Pass : at;
     // The spot alone: the parked cursor may be all a level needs.
-    if (moved) {
+    if (moved && how.bareSpots) {
       ProbeCandidate c;
-      c.family = removed.empty() ? ProbeFamily::Spot : ProbeFamily::Without;
-      c.label = prefix + "-" + place + "-no-tool";
+      c.family = how.family;
+      c.label = how.prefix + "-" + place + "-no-tool";
       c.events = reach.events;
-      c.removedTools = removed;
+      c.removedTools = how.removed;
       out.push_back(c);
     }
-    for (unsigned subset = 1; subset < (1u << n); ++subset) {
-      if (onlyAtStart && (subset & (subset - 1)) != 0) continue;  // one tool only
+    for (const std::vector<size_t>& use : uses) {
       // Facing: turned either way with two taps; where the cursor starts also as it
       // stands, which is the one-action use (and all that onlyAtStart tries).
       for (int facing = moved ? 1 : 0; facing < (onlyAtStart ? 1 : 3); ++facing) {
         for (int64_t delay : grid.useDelays) {
           EventList list = reach;
-          int64_t use = delay < 0 ? ready : std::max(ready, times.flowStart + delay);
+          int64_t useFrame = delay < 0 ? ready : std::max(ready, times.flowStart + delay);
           std::string face = "as-is";
           if (facing > 0) {
             const uint16_t key = facing == 1 ? VK_LEFT : VK_RIGHT;
-            use = Face(list, use, key);
+            useFrame = Face(list, useFrame, key);
             face = std::string("face-") + ArrowName(key);
           }
-          const std::string tools = UseTools(list, use, inventory, subset);
+          const std::string tools = UseToolsInOrder(list, useFrame, inventory, use);
           ProbeCandidate c;
-          c.family = removed.empty() ? ProbeFamily::Spot : ProbeFamily::Without;
-          c.label = prefix + "-" + place + "-" + face + "-at-" + std::to_string(use) + "-" + tools;
+          c.family = how.family;
+          c.label = how.prefix + "-" + place + "-" + face + "-at-" + std::to_string(useFrame) + "-" + tools;
           c.events = list.events;
-          c.removedTools = removed;
-          c.oneAction = !moved && facing == 0 && (subset & (subset - 1)) == 0;
+          c.removedTools = how.removed;
+          c.oneAction = !moved && facing == 0 && use.size() == 1;
           out.push_back(c);
         }
       }

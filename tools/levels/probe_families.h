@@ -16,7 +16,7 @@ struct LevelTimes {
   int64_t flowStart = 0;  // the water starts
 };
 
-enum class ProbeFamily { Idle, Push, Spot, Without, Early };
+enum class ProbeFamily { Idle, Push, Spot, Without, Early, Swapped };
 
 struct ProbeCandidate {
   ProbeFamily family = ProbeFamily::Idle;
@@ -64,6 +64,28 @@ std::vector<ProbeCandidate> SpotCandidates(const LevelTimes& times, const ProbeG
                                            const std::vector<int32_t>& inventory, bool onlyAtStart,
                                            const std::vector<int32_t>& removed = {},
                                            size_t maxTools = MaxCombinedTools);
+
+// How SpotCandidatesFor names and marks its runs.
+struct SpotUses {
+  ProbeFamily family = ProbeFamily::Spot;
+  std::string prefix = "spot";      // of every label
+  std::vector<int32_t> removed;     // carried as removedTools
+  bool onlyAtStart = false;
+  bool bareSpots = false;           // also each spot reached, with no tool used
+};
+
+// The spot search with the given uses, each a list of inventory positions whose tools
+// are used one after the other, in that order, at every spot, facing and time.
+std::vector<ProbeCandidate> SpotCandidatesFor(const LevelTimes& times, const ProbeGrid& grid,
+                                              const std::vector<int32_t>& inventory,
+                                              const std::vector<std::vector<size_t>>& uses, const SpotUses& how);
+
+// The spot search with every subset of two or more of the first maxTools tools used in
+// each order other than the inventory's: the wins of a player who swaps the tools. At
+// most room runs are kept; the rest are only counted in leftOut.
+std::vector<ProbeCandidate> SwappedCandidates(const LevelTimes& times, const ProbeGrid& grid,
+                                              const std::vector<int32_t>& inventory, size_t room, size_t& leftOut,
+                                              size_t maxTools = MaxCombinedTools);
 
 // Up to grid.earlyDepth moves of grid.earlyMoves, all ended within grid.earlyWindow
 // frames after the intro, then one tool of the inventory used at once (with no tools,

@@ -10,7 +10,7 @@
 class JsonWriter;
 
 struct ProbeWin {
-  std::string family;  // idle, push, spot, without
+  std::string family;  // idle, push, spot, without, early, swapped
   bool oneAction = false;
   std::string label;
   int32_t collected = 0, goal = 0;

@@ -20,9 +20,10 @@ ProbePlan PlanProbe(const ProbeSearch& search, const std::vector<int32_t>& inven
   const ProbeGrid grid = search.deep ? DeepGrid() : FastGrid();
   const bool all = search.everyFamily();
   ProbePlan plan;
+  const std::string budget = " (at most " + std::to_string(bounds.maxRuns) + " runs a level)";
   if (inventory.size() > bounds.maxCombinedTools) {
     plan.leftOut.push_back("the inventory has " + std::to_string(inventory.size()) +
-                           " tools; the spot, early and without searches use only the first " +
+                           " tools; the spot, early, without and swapped searches use only the first " +
                            std::to_string(bounds.maxCombinedTools));
   }
   size_t cut = 0;
@@ -31,8 +32,7 @@ ProbePlan PlanProbe(const ProbeSearch& search, const std::vector<int32_t>& inven
   if (all || search.forbidOneAction) {
     std::vector<ProbeCandidate> spots = SpotCandidates(times, grid, inventory, !all, {}, bounds.maxCombinedTools);
     if (!AddWithin(plan, spots, bounds.maxRuns, cut))
-      plan.leftOut.push_back(std::to_string(cut) + " runs of the spot search (at most " +
-                             std::to_string(bounds.maxRuns) + " runs a level)");
+      plan.leftOut.push_back(std::to_string(cut) + " runs of the spot search" + budget);
   }
   std::vector<int32_t> wanted;
   for (int32_t tool : inventory)
@@ -54,15 +54,15 @@ ProbePlan PlanProbe(const ProbeSearch& search, const std::vector<int32_t>& inven
       plan.notSearched.push_back(tool);
   }
   if (!plan.notSearched.empty()) {
-    plan.leftOut.push_back("the search without each of " + std::to_string(plan.notSearched.size()) +
-                           " tool(s) (at most " + std::to_string(bounds.maxRuns) + " runs a level)");
+    plan.leftOut.push_back("the search without each of " + std::to_string(plan.notSearched.size()) + " tool(s)" +
+                           budget);
   }
-  // Last, so that the budget never costs the search that shows a tool needed.
+  // After the without search, so that the budget never costs the search that shows a
+  // tool needed.
   if (all || search.forbidEarly) {
     // The early moves end with one tool each: the first tools of the inventory only.
     const std::vector<int32_t> first(inventory.begin(),
                                      inventory.begin() + std::min(inventory.size(), bounds.maxCombinedTools));
-    const std::string budget = " (at most " + std::to_string(bounds.maxRuns) + " runs a level)";
     if (plan.candidates.size() >= bounds.maxRuns) {
       plan.leftOut.push_back("the early search" + budget);  // not even planned: no room
     } else {
@@ -70,6 +70,16 @@ ProbePlan PlanProbe(const ProbeSearch& search, const std::vector<int32_t>& inven
       if (!AddWithin(plan, early, bounds.maxRuns, cut))
         plan.leftOut.push_back(std::to_string(cut) + " runs of the early search" + budget);
     }
+  }
+  // After the early search: its runs were measured to fit the budget on every shipped
+  // inventory, while the swapped ones grow as the orders of the tools do (719 for six),
+  // so a long inventory's swaps must not push out the early runs a level is checked with.
+  if (all || search.forbidSwapped) {
+    const size_t room = bounds.maxRuns - std::min(bounds.maxRuns, plan.candidates.size());
+    std::vector<ProbeCandidate> swapped = SwappedCandidates(times, grid, inventory, room, cut, bounds.maxCombinedTools);
+    plan.candidates.insert(plan.candidates.end(), std::make_move_iterator(swapped.begin()),
+                           std::make_move_iterator(swapped.end()));
+    if (cut) plan.leftOut.push_back(std::to_string(cut) + " runs of the swapped search" + budget);
   }
   return plan;
 }

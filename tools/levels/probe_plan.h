@@ -20,9 +20,10 @@ struct ProbeSearch {
   bool deep = false;
   bool forbidOneAction = false;
   bool forbidEarly = false;
+  bool forbidSwapped = false;
   std::vector<int32_t> needs;  // catalogue tool values
   // No check asked for: every family runs.
-  bool everyFamily() const { return !forbidOneAction && !forbidEarly && needs.empty(); }
+  bool everyFamily() const { return !forbidOneAction && !forbidEarly && !forbidSwapped && needs.empty(); }
 };
 
 struct ProbeBounds {

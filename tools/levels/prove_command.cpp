@@ -7,6 +7,7 @@
 #include "levelpack/json_writer.h"
 #include "session/recorded_script.h"
 #include "run_pool.h"
+#include "prove_swapped.h"
 #include "step_shifts.h"
 
 namespace {
@@ -18,6 +19,7 @@ struct ProveOptions {
   std::string gameDir, code, solution;
   bool needsPlayer = false;
   bool eachStep = false;  // also shift each step alone
+  bool swapped = false;   // also play it with the tools in each other order
   bool json = false;  // the findings as JSON on standard output
   int jobs = 2;
 };
@@ -30,6 +32,8 @@ bool ParseProveOptions(const std::vector<std::string>& args, ProveOptions& o, st
       o.needsPlayer = true;
     } else if (a == "--each-step") {
       o.eachStep = true;
+    } else if (a == "--swapped") {
+      o.swapped = true;
     } else if (a == "--json") {
       o.json = true;
     } else if (a == "--code" && hasValue) {
@@ -69,11 +73,11 @@ std::string NotWon(const LevelRunResult& r) {
 }
 // One finding of the proof, in the order it was judged.
 struct ProveFinding {
-  enum class Kind { Won, Failed, NoInput, SpareWater } kind;
+  enum class Kind { Won, Failed, NoInput, SpareWater, Swapped } kind;
   std::string run;         // Won: "seed 1", "shift -3" ...
   int64_t frame = 0;       // Won: the win's frame
   int64_t afterFlow = 0;   // Won: frames from the flow's start to the win
-  std::string text;        // Failed, NoInput, SpareWater: what was found
+  std::string text;        // Failed, NoInput, SpareWater, Swapped: what was found
 };
 
 struct ProveFindings {
@@ -88,9 +92,10 @@ struct ProveFindings {
 
 // Run 0: seed 1 as written, played on after the win until the water settles.
 // Run 1: seed 2. Then seed 1 with every event shifted by k, then (eachStep) with one
-// step shifted or one hold changed by MaxShift either way; last, no input at all.
+// step shifted or one hold changed by MaxShift either way; last, no input at all. The
+// swapped runs (--swapped) come after these and are judged apart.
 std::vector<LevelRun> ProofRuns(const ProveOptions& o, const TLevelEntry& entry, const std::vector<ScriptEvent>& events,
-                                std::vector<std::string>& names) {
+                                std::vector<std::string>& names, std::vector<SwappedProofRun>& swapped) {
   LevelRun base;
   base.gameDir = o.gameDir;
   base.code = o.code;
@@ -109,8 +114,7 @@ std::vector<LevelRun> ProofRuns(const ProveOptions& o, const TLevelEntry& entry,
   for (int k = -MaxShift; k <= MaxShift; ++k) {
     if (k == 0) continue;
     LevelRun shifted = base;
-    shifted.events = events;
-    for (ScriptEvent& e : shifted.events) e.frame = std::max<int64_t>(0, e.frame + k);
+    shifted.events = ShiftedBy(events, k);
     runs.push_back(shifted);
     names.push_back("shift " + std::string(k > 0 ? "+" : "") + std::to_string(k));
   }
@@ -127,6 +131,7 @@ std::vector<LevelRun> ProofRuns(const ProveOptions& o, const TLevelEntry& entry,
     runs.push_back(idle);
     names.push_back("no input");
   }
+  if (o.swapped) swapped = AddSwappedProofRuns(base, events, InventoryOf(entry), MaxShift, runs);
   return runs;
 }
 
@@ -136,9 +141,9 @@ ProveFindings JudgeProof(const ProveOptions& o, const std::vector<LevelRunResult
                          const std::vector<std::string>& names) {
   ProveFindings f;
   f.code = o.code;
-  for (size_t i = 0; i < results.size(); ++i) {
+  for (size_t i = 0; i < names.size(); ++i) {
     const LevelRunResult& r = results[i];
-    const bool idleRun = o.needsPlayer && i + 1 == results.size();
+    const bool idleRun = o.needsPlayer && i + 1 == names.size();
     if (idleRun) {
       if (r.won || !r.error.empty())
         f.Fail(names[i] + ": " + (r.won ? "won without input at frame " + std::to_string(r.winFrame) : r.error));
@@ -185,6 +190,7 @@ void PrintProofText(const ProveFindings& f, std::ostream& out) {
       case ProveFinding::Kind::Failed: out << "FAILED " << x.text << "\n"; break;
       case ProveFinding::Kind::NoInput: out << "no input: " << x.text << "\n"; break;
       case ProveFinding::Kind::SpareWater: out << "spare water: " << x.text << "\n"; break;
+      case ProveFinding::Kind::Swapped: out << x.text << "\n"; break;
     }
   }
   out << f.code << ": " << (f.failures ? "NOT PROVEN, " + std::to_string(f.failures) + " check(s) failed" : "proven")
@@ -201,6 +207,9 @@ void WriteProofJson(const ProveFindings& f, std::ostream& out) {
   json.EndArray().Key("failures").BeginArray();
   for (const ProveFinding& x : f.findings)
     if (x.kind == ProveFinding::Kind::Failed) json.String(x.text);
+  json.EndArray().Key("swapped").BeginArray();
+  for (const ProveFinding& x : f.findings)
+    if (x.kind == ProveFinding::Kind::Swapped) json.String(x.text);
   json.EndArray();
   for (const ProveFinding& x : f.findings) {
     if (x.kind == ProveFinding::Kind::NoInput) json.Key("noInput").String(x.text);
@@ -233,8 +242,19 @@ int ProveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     return 2;
   }
   std::vector<std::string> names;
-  const std::vector<LevelRun> runs = ProofRuns(o, *entry, events, names);
-  const ProveFindings findings = JudgeProof(o, RunAll(runs, o.jobs, nullptr), names);
+  std::vector<SwappedProofRun> swapped;
+  const std::vector<LevelRun> runs = ProofRuns(o, *entry, events, names, swapped);
+  const std::vector<LevelRunResult> results = RunAll(runs, o.jobs, nullptr);
+  ProveFindings findings = JudgeProof(o, results, names);
+  if (o.swapped) {
+    const std::vector<LevelRunResult> swappedResults(results.begin() + long(names.size()), results.end());
+    for (const SwappedVerdict& v : JudgeSwapped(swapped, swappedResults, InventoryOf(*entry).size())) {
+      if (v.failed)
+        findings.Fail(v.text);
+      else
+        findings.findings.push_back({ProveFinding::Kind::Swapped, "", 0, 0, v.text});
+    }
+  }
   if (o.json)
     WriteProofJson(findings, out);
   else

@@ -64,3 +64,8 @@ std::vector<StepVariant> StepShiftVariants(const std::vector<ScriptEvent>& event
   }
   return out;
 }
+
+std::vector<ScriptEvent> ShiftedBy(std::vector<ScriptEvent> events, int k) {
+  for (ScriptEvent& e : events) e.frame = std::max<int64_t>(0, e.frame + k);
+  return events;
+}

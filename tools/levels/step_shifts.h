@@ -17,3 +17,6 @@ struct StepVariant {
 // release moved by k frames (when the hold stays at least a frame long). A frame below
 // 0 becomes 0; the events stay sorted by frame, in their order within a frame.
 std::vector<StepVariant> StepShiftVariants(const std::vector<ScriptEvent>& events, int shift);
+
+// Every event moved by k frames (a frame below 0 becomes 0).
+std::vector<ScriptEvent> ShiftedBy(std::vector<ScriptEvent> events, int k);

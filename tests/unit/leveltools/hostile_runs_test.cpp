@@ -100,12 +100,16 @@ TEST(ProbePlan, TheSearchStaysWithinItsBoundsWhateverTheInventoryAndSaysWhatItLe
     }
     EXPECT_EQ(labels.size(), plan.candidates.size());
     ASSERT_FALSE(plan.leftOut.empty());
-    EXPECT_EQ(plan.leftOut.front(), "the inventory has 1000 tools; the spot, early and without searches use only the first 6");
+    EXPECT_EQ(plan.leftOut.front(),
+              "the inventory has 1000 tools; the spot, early, without and swapped searches use only the first 6");
     const std::string budget = " (at most " + std::to_string(MaxProbeRuns) + " runs a level)";
     EXPECT_NE(std::find(plan.leftOut.begin(), plan.leftOut.end(),
                         "the search without each of " + std::to_string(plan.notSearched.size()) + " tool(s)" + budget),
               plan.leftOut.end());
-    EXPECT_EQ(plan.leftOut.back(), "the early search" + budget);
+    EXPECT_NE(std::find(plan.leftOut.begin(), plan.leftOut.end(), "the early search" + budget), plan.leftOut.end());
+    // Planned last: the swapped search, which grows as the orders of six tools do.
+    EXPECT_NE(plan.leftOut.back().find(" runs of the swapped search" + budget), std::string::npos)
+        << plan.leftOut.back();
     EXPECT_EQ(plan.withoutTools.size() + plan.notSearched.size(), thousand.size());
     EXPECT_GT(plan.notSearched.size(), 900u);
   }
