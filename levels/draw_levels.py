@@ -1125,27 +1125,27 @@ def chimney():
 
 
 def closed_hall():
-    """A basin under the stream shut on the right by a thin wall; behind the wall a low
-    hall with no way in from outside. The hall's black floor, past a post with a gap
-    under it and a shallow dip before it, is split by a crack over a sump, and runs on
-    to the goal pit at its end."""
+    """A basin under the stream shut on the left by a thin wall; behind the wall a low
+    hall with no way in from outside. The hall's black floor, past a seat sunk before a
+    post with a gap under it, is split by a crack over a sump, and runs on to the goal
+    pit at its far end."""
     lv = Level(55)
     lv.frame()
     lv.rect(3, 251, 396, 396, ROCK)                # the ground
-    lv.rect(130, 150, 149, 299, ROCK)              # the basin's left wall
-    lv.rect(150, 250, 219, 250, FLOOR)             # its black floor
-    lv.rect(220, 120, 239, 299, ROCK)              # the thin wall
-    lv.rect(240, 120, 396, 250, ROCK)              # the hall's roof
-    lv.rect(240, 200, 392, 255, EMPTY)             # the hall, its floor as low as the tube's
-    lv.rect(240, 256, 360, 256, FLOOR)             # its black floor
-    lv.rect(288, 240, 291, 252, ROCK)              # the post, a 3-pixel gap under it
-    lv.rect(282, 256, 287, 257, EMPTY)             # a shallow dip before it
-    lv.rect(300, 256, 319, 330, EMPTY)             # the crack and the sump under it
-    lv.rect(361, 256, 392, 392, EMPTY)             # the goal pit at the floor's end
-    goal_cup(lv, 366, 388, 388)
-    lv.disc(330, 70, 18, ROCK)
-    lv.disc(80, 95, 14, ROCK)
-    lv.source = (185, 40)
+    lv.rect(250, 150, 269, 299, ROCK)              # the basin's right wall
+    lv.rect(168, 250, 249, 250, FLOOR)             # its black floor
+    lv.rect(160, 120, 167, 299, ROCK)              # the thin wall
+    lv.rect(3, 120, 159, 250, ROCK)                # the hall's roof
+    lv.rect(7, 200, 159, 255, EMPTY)               # the hall, its floor as low as the tube's
+    lv.rect(39, 256, 159, 256, FLOOR)              # its black floor
+    lv.rect(108, 240, 111, 252, ROCK)              # the post, a 3-pixel gap under it
+    lv.rect(112, 256, 117, 260, EMPTY)             # a seat before it, as deep as the cursor
+    lv.rect(80, 256, 99, 330, EMPTY)               # the crack and the sump under it
+    lv.rect(7, 256, 38, 392, EMPTY)                # the goal pit at the floor's end
+    goal_cup(lv, 11, 33, 388)
+    lv.disc(70, 70, 18, ROCK)
+    lv.disc(320, 95, 14, ROCK)
+    lv.source = (210, 40)
     return lv
 
 
