@@ -1087,8 +1087,8 @@ def sealed_mouth():
     lv.rect(293, 200, 300, 206, EMPTY)             # a notch against the far wall: the cursor settles in it
     lv.rect(112, 251, 392, 299, EMPTY)             # the sealed cave
     lv.rect(112, 300, 233, 300, FLOOR)             # the shelf's black floor, its left end a wall
-    lv.rect(234, 300, 392, 375, EMPTY)
-    lv.rect(234, 376, 300, 395, EMPTY)             # the pool, its floor the field's bottom
+    lv.rect(234, 300, 392, 375, EMPTY)             # the cave's deep right half
+    lv.rect(234, 376, 300, 395, EMPTY)             # the pool on the field's bottom, where a dig's fall ends
     lv.rect(234, 396, 300, 396, FLOOR)
     lv.rect(301, 376, 320, 376, FLOOR)             # the lip, under the far wall of the trench
     lv.rect(321, 376, 392, 392, EMPTY)             # the goal pit beyond it
