@@ -1077,24 +1077,28 @@ def wide_mouth():
 
 def sealed_mouth():
     """A black trench in the top of a massif, parted by a sill, drains at its near end
-    into a crack too narrow for the cursor. Deep under it a sealed cave: the crack falls onto a wide mouth
-    against the cave's left wall, and the cave's black floor runs right, under a post
-    with a gap beneath, to the goal at its far end."""
+    into a crack too narrow for the cursor. Deep under it a sealed cave: the crack falls
+    onto a shelf whose black floor runs right and ends over a pool at the bottom of the
+    field, straight under the notch at the trench's dry far end. The pool holds nearly
+    all the water there is; over its low right lip lies the goal."""
     lv = Level(53)
     lv.frame()
     lv.rect(3, 150, 396, 396, ROCK)                # the massif
+    lv.rect(301, 90, 396, 149, ROCK)               # a tall cliff past the trench's far end
     lv.rect(120, 150, 300, 199, EMPTY)             # the trench
     lv.rect(123, 200, 300, 200, FLOOR)             # its black floor
     lv.rect(118, 200, 122, 250, EMPTY)             # the crack at its near end
     lv.rect(176, 188, 185, 199, ROCK)              # a sill across the trench
-    lv.rect(100, 251, 392, 349, EMPTY)             # the sealed cave
-    lv.rect(140, 350, 340, 350, FLOOR)             # its black floor
-    lv.rect(100, 350, 139, 390, EMPTY)             # the mouth and the sump under it
-    lv.rect(100, 391, 139, 396, DARK)
-    lv.rect(146, 334, 149, 346, ROCK)              # the post, a 3-pixel gap under it
-    lv.rect(341, 350, 392, 392, EMPTY)             # the goal pit at the floor's far end
-    goal_cup(lv, 346, 388, 388)
-    lv.disc(330, 80, 18, ROCK)
+    lv.rect(293, 200, 300, 206, EMPTY)             # a notch against the far wall: the cursor settles in it
+    lv.rect(112, 251, 392, 299, EMPTY)             # the sealed cave
+    lv.rect(112, 300, 233, 300, FLOOR)             # the shelf's black floor, its left end a wall
+    lv.rect(234, 300, 392, 375, EMPTY)             # the cave's deep right half
+    lv.rect(234, 376, 300, 395, EMPTY)             # the pool on the field's bottom, where a dig's fall ends
+    lv.rect(234, 396, 300, 396, FLOOR)
+    lv.rect(301, 376, 320, 376, FLOOR)             # the lip, under the far wall of the trench
+    lv.rect(321, 376, 392, 392, EMPTY)             # the goal pit beyond it
+    goal_cup(lv, 326, 388, 388)
+    lv.disc(350, 45, 16, ROCK)
     lv.disc(60, 100, 14, ROCK)
     lv.source = (140, 40)
     return lv
