@@ -881,6 +881,8 @@ def sluice():
     lv.rect(60, 200, 300, 203, FLOOR)              # the shelf
     lv.rect(8, 150, 59, 390, EMPTY)                # the pit at its near end
     lv.rect(3, 150, 7, 396, DARK)
+    lv.rect(185, 226, 280, 385, EMPTY)             # a cellar under the shelf: a tunnel dug from
+                                                   #   the stream's foot drains into it
     lv.rect(301, 100, 336, 396, ROCK)              # the thick wall
     lv.rect(337, 100, 396, 109, ROCK)              # the cave roof
     lv.rect(337, 110, 392, 392, EMPTY)             # the goal cave
