@@ -874,7 +874,8 @@ def t_junction():
 def sluice():
     """The stream lands on a black shelf whose near end drops into a pit and whose far end
     is shut by a thick wall: stamp the pocket as a dam at the near end, then dig through
-    the wall into the goal cave."""
+    the wall into the goal cave. A cellar under the shelf swallows the water of a tunnel
+    dug from under the stream, so the dig has to wait for the dam."""
     lv = Level(20)
     lv.frame()
     lv.rect(3, 204, 336, 396, DARK)                # bedrock under the shelf
