@@ -874,13 +874,16 @@ def t_junction():
 def sluice():
     """The stream lands on a black shelf whose near end drops into a pit and whose far end
     is shut by a thick wall: stamp the pocket as a dam at the near end, then dig through
-    the wall into the goal cave."""
+    the wall into the goal cave. A cellar under the shelf swallows the water of a tunnel
+    dug from under the stream, so the dig has to wait for the dam."""
     lv = Level(20)
     lv.frame()
     lv.rect(3, 204, 336, 396, DARK)                # bedrock under the shelf
     lv.rect(60, 200, 300, 203, FLOOR)              # the shelf
     lv.rect(8, 150, 59, 390, EMPTY)                # the pit at its near end
     lv.rect(3, 150, 7, 396, DARK)
+    lv.rect(185, 226, 280, 385, EMPTY)             # a cellar under the shelf: a tunnel dug from
+                                                   #   the stream's foot drains into it
     lv.rect(301, 100, 336, 396, ROCK)              # the thick wall
     lv.rect(337, 100, 396, 109, ROCK)              # the cave roof
     lv.rect(337, 110, 392, 392, EMPTY)             # the goal cave
