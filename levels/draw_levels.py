@@ -1158,26 +1158,38 @@ def closed_hall():
 
 def deep_door():
     """A walled basin on a massif under the stream, which falls beside a rock hanging from
-    the roof; far below the basin's thick floor a sealed cave whose black floor runs left,
-    under a post, to a deep pit and right, over a low kerb, to the goal."""
+    the roof; a sump at each end of its black floor. Far below the basin's thick floor a
+    sealed cave, its roof rising in a narrow chimney under the stream; its black floor runs
+    left, under a curtain of rock, to a deep pit and right, over a low kerb, to the goal."""
     lv = Level(56)
     lv.frame()
     lv.rect(3, 160, 396, 396, ROCK)                # the massif
-    lv.rect(100, 90, 119, 159, ROCK)               # the basin's walls
+    lv.rect(100, 20, 119, 159, ROCK)               # the basin's left wall, tall: nothing flies out
     lv.rect(212, 90, 251, 159, ROCK)               # the right one thick
     lv.rect(120, 160, 211, 160, FLOOR)             # its black floor
-    lv.rect(60, 212, 392, 320, EMPTY)              # the sealed cave
+    lv.rect(120, 160, 124, 164, EMPTY)             # a sump by each wall, the cursor's size: in one
+    lv.rect(120, 165, 124, 165, FLOOR)             #   it turns round without moving, so a stamp
+    lv.rect(207, 160, 211, 164, EMPTY)             #   from there lands the same every time
+    lv.rect(207, 165, 211, 165, FLOOR)
+    lv.rect(156, 3, 167, 112, ROCK)                # the rock hanging beside the stream, down past
+    #                                                the top of a tube stamped from the left sump
+    #                                                and flush with its far wall: a cursor pushed
+    #                                                right above it stops over its bore
+    lv.rect(60, 240, 392, 320, EMPTY)              # the sealed cave, deeper than any tube reaches
+    lv.rect(138, 216, 155, 239, EMPTY)             # but for the chimney under the stream, as wide as the
+    #                                                bore of a tube from the left sump: the side of a tube
+    #                                                the cursor cannot go down, which the water wears,
+    #                                                ends in rock
     lv.rect(100, 321, 340, 321, FLOOR)             # its black floor
-    lv.rect(212, 318, 215, 320, ROCK)              # a low kerb on it
-    lv.rect(146, 305, 149, 317, ROCK)              # a post, a 3-pixel gap under it
+    lv.rect(120, 240, 127, 317, ROCK)              # a curtain from its roof, a 3-pixel gap under it
+    lv.rect(172, 318, 175, 320, ROCK)              # a low kerb on the floor
     lv.rect(60, 321, 99, 388, EMPTY)               # the deep pit at its near end
     lv.rect(60, 389, 99, 396, DARK)
     lv.rect(341, 321, 392, 392, EMPTY)             # the goal pit at its far end
     goal_cup(lv, 346, 388, 388)
-    lv.rect(202, 3, 211, 84, ROCK)                 # a rock hanging from the roof beside the stream
     lv.disc(340, 60, 16, ROCK)
     lv.disc(50, 60, 12, ROCK)
-    lv.source = (194, 30)
+    lv.source = (150, 40)
     return lv
 
 
