@@ -563,6 +563,10 @@ def foot_then_dig():
     lv.rect(100, 200, 124, 215, ICE)               # the ice lip at the cliff
     lv.rect(331, 150, 345, 199, ROCK)              # the wall at the far end
     lv.rect(112, 216, 215, 385, EMPTY)             # the cavern under the near half
+    lv.rect(128, 200, 131, 215, EMPTY)             # a drain down into it, just short of where the
+    lv.rect(132, 201, 145, 215, EMPTY)             #   foot's toe ends: its sole plugs it, a slope leaves it open
+    lv.rect(141, 186, 148, 196, ROCK)              # a block hanging over the top: it stops the cursor where the
+                                                   #   foot's sole covers the drain; the water runs under it
     lv.rect(112, 386, 215, 396, DARK)
     lv.rect(240, 230, 322, 340, EMPTY)             # the goal cave under the far half
     goal_cup(lv, 250, 312, 336)
