@@ -1223,19 +1223,6 @@ def through_wall():
     return lv
 
 
-LEVELS += [
-    ("31-wide-mouth", wide_mouth, "slate"),
-    ("32-watershed", watershed, "slate"),
-    ("33-deep-door", deep_door, "slate"),
-    ("34-closed-hall", closed_hall, "slate"),
-    ("35-sealed-mouth", sealed_mouth, "slate"),
-    ("36-chimney", chimney, "slate"),
-    ("37-through-wall", through_wall, "slate"),
-]
-
-
-# Stage 5, levels 38 to 40.
-
 def two_chasms():
     """The stream drips from a funnel beside a sheer cliff into a deep pit. Right of the pit a massif
     whose black top, kerbed at its near end and lower near its far end, runs right
@@ -1262,11 +1249,6 @@ def two_chasms():
     return lv
 
 
-LEVELS += [
-    ("38-two-chasms", two_chasms, "slate"),
-]
-
-
 def step_basin():
     """A basin over a deep pit: its lower black shelf, on the pit's thin roof, drains into
     the pit through a crack by the left wall; a step higher, its upper black shelf runs
@@ -1289,11 +1271,6 @@ def step_basin():
     lv.disc(300, 45, 12, ROCK)
     lv.source = (115, 40)
     return lv
-
-
-LEVELS += [
-    ("39-step-basin", step_basin, "slate"),
-]
 
 
 def sill_and_gap():
@@ -1319,10 +1296,18 @@ def sill_and_gap():
     return lv
 
 
-LEVELS += [
+LEVELS += [  # stage 5
+    ("31-wide-mouth", wide_mouth, "slate"),
+    ("32-watershed", watershed, "slate"),
+    ("33-deep-door", deep_door, "slate"),
+    ("34-closed-hall", closed_hall, "slate"),
+    ("35-sealed-mouth", sealed_mouth, "slate"),
+    ("36-chimney", chimney, "slate"),
+    ("37-through-wall", through_wall, "slate"),
+    ("38-two-chasms", two_chasms, "slate"),
+    ("39-step-basin", step_basin, "slate"),
     ("40-sill-and-gap", sill_and_gap, "slate"),
 ]
-
 
 
 def main():
