@@ -116,7 +116,7 @@ std::vector<LevelRun> ProofRuns(const ProveOptions& o, const TLevelEntry& entry,
     LevelRun shifted = base;
     shifted.events = ShiftedBy(events, k);
     runs.push_back(shifted);
-    names.push_back("shift " + std::string(k > 0 ? "+" : "") + std::to_string(k));
+    names.push_back(ShiftName(k));
   }
   if (o.eachStep)
     for (StepVariant& v : StepShiftVariants(events, MaxShift)) {

@@ -14,8 +14,6 @@ std::string OrderName(const std::vector<int32_t>& inventory, size_t shown) {
   if (inventory.size() > shown) name += ", the rest as listed";
   return name;
 }
-
-std::string ShiftName(int k) { return "shift " + std::string(k > 0 ? "+" : "") + std::to_string(k); }
 }  // namespace
 
 std::vector<SwappedProofRun> AddSwappedProofRuns(const LevelRun& base, const std::vector<ScriptEvent>& events,

@@ -65,6 +65,8 @@ std::vector<StepVariant> StepShiftVariants(const std::vector<ScriptEvent>& event
   return out;
 }
 
+std::string ShiftName(int k) { return "shift " + std::string(k > 0 ? "+" : "") + std::to_string(k); }
+
 std::vector<ScriptEvent> ShiftedBy(std::vector<ScriptEvent> events, int k) {
   for (ScriptEvent& e : events) e.frame = std::max<int64_t>(0, e.frame + k);
   return events;

@@ -20,3 +20,6 @@ std::vector<StepVariant> StepShiftVariants(const std::vector<ScriptEvent>& event
 
 // Every event moved by k frames (a frame below 0 becomes 0).
 std::vector<ScriptEvent> ShiftedBy(std::vector<ScriptEvent> events, int k);
+
+// The name of such a run: "shift -3", "shift 0", "shift +2".
+std::string ShiftName(int k);
